@@ -1,0 +1,164 @@
+#pragma once
+
+#include <string_view>
+
+namespace kelm {
+
+inline constexpr std::string_view productName = "Kelm for Windows";
+inline constexpr std::string_view productVersion = "1.0";
+inline constexpr std::string_view productMaker = "Tavrineq Pty Ltd";
+inline constexpr std::string_view errorCaption = "Kelm Error";
+
+/// The messages of the string table. Each "%s" or "%d" in one stands for an argument.
+enum class Text {
+    // Documents and their files
+    NowReadWrite,
+    NowReadOnly,
+    DocumentReadOnly,
+    MarkTooLarge,
+    AskReloadModified,
+    SelectFile,
+    AskReloadChangedOnDisk,
+    FileReloaded,
+    FileInLineNotFound,
+    AutoBackupIs,
+    AskSaveChanges,
+    LoadFailed,
+    WriteFailed,
+    LongLinesCut,
+    UpdateFailed,
+    BackupStarted,
+    OpenFailed,
+    NulsReplaced,
+
+    // Editing
+    LineWrapIs,
+    EnterLiteral,
+    BraceFound,
+    BraceNotFound,
+    NotABrace,
+    BraceNotOpening,
+    BraceNotClosing,
+    NotOverWord,
+    NeedsDocument,
+    BadBookmarkNumber,
+    BookmarkNotSet,
+    NothingMarked,
+
+    // Searching
+    SearchingFor,
+    WholeWordsOnly,
+    WholeOrPartialWords,
+    SearchCaseIs,
+    SearchDirectionIs,
+    ScanningAllFunctions,
+    ScanningNextFunction,
+    ScanningPreviousFunction,
+    NoFunctions,
+    ScanCancelled,
+    SearchRegexIs,
+    SearchCompleted,
+    NotFoundToEnd,
+    NotFoundToStart,
+
+    // Keymaps
+    KeymapImported,
+    KeymapImportFailed,
+    KeymapExported,
+    NewKeymapCaption,
+    EditKeymapCaption,
+    BadKeymapName,
+    KeymapLoadFailed,
+    KeyBound,
+    KeyRemoved,
+    BindFailed,
+    NoKeyChosen,
+    CannotEditDefaultKeymap,
+    CannotDeleteDefaultKeymap,
+    AskUseDefaultBindings,
+    KeyLocated,
+    KeyNotBound,
+
+    // Macros and templates
+    NoMacro,
+    CannotPlayWhileRecording,
+    PlaybackStarted,
+    PlaybackComplete,
+    RecordingComplete,
+    RecordingStarted,
+    RecordingCancelled,
+    AskReplaceMacro,
+    MacroMenuFull,
+    MacroLoadFailed,
+
+    // Options and settings files
+    FilterExampleCopied,
+    AskReplaceExtension,
+    AskDeleteExtension,
+    InfoFileOpenFailed,
+    InfoFileCreateFailed,
+    InfoFileCorrupt,
+    BadTabSize,
+
+    // Starting programs
+    AskReplaceTool,
+    ToolMenuFull,
+    NoSuchDirectory,
+    FileNotFound,
+    NotFoundInPath,
+    DirectoryNotFound,
+    OutOfMemory,
+    AccessDenied,
+    SpawnActive,
+    SpawnOk,
+    SpawnError,
+
+    // Compiling and making
+    ProjectOpened,
+    ProjectClosed,
+    SampleMissing,
+    CommandTableFull,
+    ExtensionAlreadyDefined,
+    RunFailedFirstLine,
+    RunFailedSecondLine,
+    RunFailedThirdLine,
+    OutputLimitReached,
+    BatchFileFailed,
+    ErrorFileFailed,
+    BadCommandLine,
+    NoProject,
+    ProjectFileMissing,
+    DisplayModeRefused,
+    NoCommandForExtension,
+
+    // Help
+    NoHelpFiles,
+    HelpFileFailed,
+    HelpIndexNotWritten,
+    UnknownHelpFormat,
+    NoHelpKeywords,
+    HelpFileNotOpened,
+    UnknownQuickHelpError,
+    TopicNotFound,
+    NoWordHighlighted,
+    NoKeyword,
+    HelpLoadFailed,
+
+    // Printing
+    NotPrinted,
+    PrintOutOfMemory,
+    PrintOutOfDisk,
+    PrintCancelled,
+    PrintAborted,
+    PrintFailed,
+    PrintErrorCaption,
+    NoPrinter,
+
+    // Internal errors
+    InternalError,
+    ProgramError,
+};
+
+std::string_view textOf(Text id);
+
+}  // namespace kelm
