@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/beep.h"
 #include "foundation/font_settings.h"
 #include "foundation/ini_file.h"
 #include "foundation/options.h"
@@ -48,6 +49,7 @@ private:
     IniFile iniFile_;
     FontSettings fontSettings_;
     LogicalFont currentFont_;
+    SoundSwitch soundSwitch_{makeSound};
 };
 
 }  // namespace kelm

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/system/read_handle.h"
+
+namespace kelm {
+
+/// A file that is read block by block.
+class BufferedFile {
+public:
+    static constexpr int blockSize = 8192;
+
+    explicit BufferedFile(std::string path) : path_(std::move(path)) {}
+
+    /// Starts from the beginning, also when it was open before.
+    [[nodiscard]] bool open();
+    void close() { handle_.reset(); }
+    bool isOpen() const { return handle_.has_value(); }
+
+    /// Adds the next block to the buffer. False at the end of the file and after an error.
+    bool appendBlock(std::string& buffer);
+
+    bool readFailed() const { return readFailed_; }
+
+private:
+    std::string path_;
+    std::optional<ReadHandle> handle_;
+    bool readFailed_ = false;
+};
+
+}  // namespace kelm

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelm {
+
+/// The full path of a program, looked for in the current directory and then along PATH. A bare
+/// name is also tried with ".EXE" and ".COM".
+std::optional<std::string> findProgram(std::string_view name);
+
+/// Whether a file could have this path; it need not exist.
+bool isValidFileName(std::string_view name);
+
+/// The absolute path; none when the name is not valid.
+std::optional<std::string> fullPathName(std::string_view name);
+
+}  // namespace kelm

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelm {
+
+/// The absolute path of the directory that holds the settings: $KELM_HOME; else the executable's
+/// directory when it has an INI file; else "kelm" in the user's configuration directory.
+std::string homeDirectory();
+
+/// Creates the home where it is missing, and gives a home without settings the starter INI file.
+void prepareHome(std::string_view home);
+
+std::string iniPathIn(std::string_view home);
+
+}  // namespace kelm

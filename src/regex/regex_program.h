@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kelm {
+
+/// A set of bytes.
+class CharacterSet {
+public:
+    bool contains(char c) const { return members_[static_cast<unsigned char>(c)]; }
+
+    void add(char c) { members_[static_cast<unsigned char>(c)] = true; }
+    void add(const CharacterSet& other);
+
+    /// Gives every ASCII letter in the set its other case too.
+    void addOtherCases();
+    void invert();
+
+private:
+    std::array<bool, 256> members_{};
+};
+
+/// One step of a compiled pattern. When it matches, the node `next` follows.
+struct RegexNode {
+    enum class Kind {
+        End,
+        Nothing,
+        LineStart,
+        LineEnd,
+        WordStart,
+        WordEnd,
+        Exactly,  ///< The text.
+        AnyOf,    ///< One character of the set.
+        Star,     ///< As many characters of the set as will do, perhaps none.
+        Plus,     ///< Likewise, but at least one.
+        Branch,   ///< Goes on at `preferred`, and only when that fails at `next`.
+        Open,
+        Close,
+    };
+
+    Kind kind;
+    int next = 0;
+    int preferred = 0;
+    int group = 0;
+    int choice = 0;  ///< Numbers the nodes that can go on in more than one way.
+    std::string text;
+    CharacterSet set;
+};
+
+/// A compiled pattern, with the shortcuts that spare most lines a real search.
+struct RegexProgram {
+    static constexpr int groupCount = 10;  ///< The whole match is group 0.
+
+    std::vector<RegexNode> nodes;
+    int start = 0;
+    int choiceCount = 0;
+    bool ignoreCase = false;
+
+    bool anchored = false;    ///< A match can only begin at the start of the subject.
+    CharacterSet firstChars;  ///< What a match can begin with, unless it begins at the end.
+    std::string mustText;     ///< Every match contains it.
+};
+
+}  // namespace kelm
