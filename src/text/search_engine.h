@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text/search_settings.h"
+#include "text/search_view.h"
+
+namespace kelm {
+
+class IniFile;
+class Reporter;
+
+struct ReplaceResult {
+    int count = 0;
+
+    /// The document is read-only, or a replacement did not fit its line. The user has been told,
+    /// and a report of the count would hide that.
+    bool refused = false;
+};
+
+/// Finds and replaces, from the cursor on, in whichever view it is given. It reads its settings
+/// when built and writes them when destroyed. Results are for the caller to report.
+class SearchEngine {
+public:
+    SearchEngine(IniFile& iniFile, Reporter& reporter);
+    ~SearchEngine();
+    SearchEngine(const SearchEngine&) = delete;
+    SearchEngine& operator=(const SearchEngine&) = delete;
+
+    SearchSettings& settings() { return settings_; }
+    const std::string& findText() const { return settings_.findText; }
+    const std::string& replaceText() const { return settings_.replaceText; }
+    void setFindText(std::string_view text);
+    void setReplaceText(std::string_view text);
+
+    /// A dialog has the settings put aside when it opens, and put back when it is cancelled.
+    void giveDialogValues() { savedCopy_ = settings_; }
+    void takeDialogValues() { settings_ = savedCopy_; }
+
+    /// Marks the next match and puts the cursor at its start.
+    bool find(SearchView& view, bool refresh = true);
+
+    /// Replaces the match that is still marked, or else the next one; with `replaceAll`, every one
+    /// from there on. All of it is one undo step.
+    ReplaceResult replace(SearchView& view, bool refresh = true);
+
+private:
+    IniFile& iniFile_;
+    Reporter& reporter_;
+    SearchSettings settings_;
+    SearchSettings savedCopy_;
+};
+
+}  // namespace kelm
