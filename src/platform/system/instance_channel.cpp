@@ -1,0 +1,206 @@
+#include "platform/system/instance_channel.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+#include <utility>
+
+#include "platform/system/clock.h"
+#include "platform/system/environment.h"
+#include "platform/system/paths.h"
+
+namespace kelm {
+namespace {
+
+constexpr std::string_view broadcastWord = "BROADCAST";
+
+/// The other instance may have its atom and be just about to listen.
+constexpr int connectAttempts = 20;
+constexpr Milliseconds connectPause{10};
+constexpr Milliseconds answerTimeout{5000};
+
+/// Takes the first word, and the blank after it, off the text.
+std::string_view takeWord(std::string_view& text) {
+    const std::string_view word = text.substr(0, text.find(' '));
+    text.remove_prefix(std::min(word.size() + 1, text.size()));
+    return word;
+}
+
+std::string escaped(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        switch (c) {
+            case '%': result += "%25"; break;
+            case '\n': result += "%0A"; break;
+            case '\r': result += "%0D"; break;
+            default: result += c;
+        }
+    }
+    return result;
+}
+
+std::string unescaped(std::string_view text) {
+    constexpr std::size_t escapeLength = 3;
+    std::string result;
+    while (!text.empty()) {
+        unsigned char byte = 0;
+        const bool isEscape =
+            text.size() >= escapeLength && text[0] == '%' &&
+            std::from_chars(&text[1], &text[2] + 1, byte, 16).ptr == &text[2] + 1 && byte != 0;
+        result += isEscape ? static_cast<char>(byte) : text[0];
+        text.remove_prefix(isEscape ? escapeLength : 1);
+    }
+    return result;
+}
+
+bool isPrivateDirectory(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == geteuid() && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+/// Empty when someone else has taken the name.
+std::string meetingDirectory() {
+    const std::string runtime = environmentVariable("XDG_RUNTIME_DIR");
+    const std::string directory = isPrivateDirectory(runtime)
+                                      ? joinPath(runtime, "kelm")
+                                      : joinPath(P_tmpdir, "kelm-" + std::to_string(geteuid()));
+    mkdir(directory.c_str(), S_IRWXU);
+    return isPrivateDirectory(directory) ? directory : "";
+}
+
+/// A short name for a home, the same by whichever links it is reached: a socket's path has little
+/// room.
+std::string tagOf(std::string_view home) {
+    std::error_code ignored;
+    const std::string canonical = std::filesystem::weakly_canonical(home, ignored);
+    return std::to_string(std::hash<std::string>{}(canonical));
+}
+
+/// Binds or connects a new socket. Gives -1 when that fails.
+int openSocket(const std::string& path, int (*attach)(int, const sockaddr*, socklen_t)) {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    if (path.empty() || path.size() >= sizeof address.sun_path) return -1;
+    path.copy(address.sun_path, path.size());
+
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (descriptor < 0) return -1;
+    if (attach(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        return descriptor;
+    }
+    close(descriptor);
+    return -1;
+}
+
+bool isSameUser(int connection) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == geteuid();
+}
+
+bool isAcknowledged(int connection, std::string_view line) {
+    if (send(connection, line.data(), line.size(), MSG_NOSIGNAL) != std::ssize(line)) return false;
+    pollfd answer{.fd = connection, .events = POLLIN};
+    poll(&answer, 1, answerTimeout.count());
+
+    // From here on an answer cannot be sent, so exactly one of the two instances acts.
+    shutdown(connection, SHUT_RD);
+    std::string word(acknowledgeWord.size(), '\0');
+    return recv(connection, word.data(), word.size(), 0) > 0 && word == acknowledgeWord;
+}
+
+}  // namespace
+
+std::optional<InstanceRequest> InstanceRequest::parse(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.find('\0') != std::string_view::npos) return std::nullopt;
+
+    const std::string_view verb = takeWord(line);
+    if (verb == terminateWord) return InstanceRequest{Kind::Terminate};
+    if (verb == "EXECUTE") return InstanceRequest{Kind::Execute, {}, std::string(line)};
+
+    const std::string name(takeWord(line));
+    if (verb == "INITIATE") return InstanceRequest{Kind::Initiate, name, std::string(line)};
+    if (verb == broadcastWord) return InstanceRequest{Kind::Broadcast, name, unescaped(line)};
+    return std::nullopt;
+}
+
+InstanceChannel::InstanceChannel(std::string_view home, std::string_view atom)
+    : linkPath_(joinPath(home, "Kelm.socket")) {
+    const std::string directory = meetingDirectory();
+    if (directory.empty()) return;
+    const std::string stem = joinPath(directory, tagOf(home));
+    lockPath_ = stem + "." + std::string(atom);
+    socketPath_ = stem + ".socket";
+}
+
+InstanceChannel::~InstanceChannel() {
+    deleteAtom();
+}
+
+bool InstanceChannel::addAtom() {
+    if (listener_ >= 0) return true;
+    if (lock_ < 0) lock_ = open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock_ < 0 || flock(lock_, LOCK_EX | LOCK_NB) != 0) return false;
+
+    // What lies here was left by an instance that did not end in order.
+    unlink(socketPath_.c_str());
+    listener_ = openSocket(socketPath_, bind);
+    if (listener_ < 0 || listen(listener_, SOMAXCONN) != 0) {
+        deleteAtom();
+        return false;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(linkPath_, ignored);
+    std::filesystem::create_symlink(socketPath_, linkPath_, ignored);
+    return true;
+}
+
+void InstanceChannel::deleteAtom() {
+    if (listener_ >= 0) {
+        unlink(linkPath_.c_str());
+        unlink(socketPath_.c_str());
+        close(std::exchange(listener_, -1));
+    }
+    if (lock_ >= 0) close(std::exchange(lock_, -1));
+}
+
+std::optional<int> InstanceChannel::listener() const {
+    return listener_ < 0 ? std::nullopt : std::optional(listener_);
+}
+
+std::optional<int> InstanceChannel::accept() const {
+    int connection = -1;
+    while ((connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        if (isSameUser(connection)) return connection;
+        close(connection);
+    }
+    return std::nullopt;
+}
+
+bool InstanceChannel::broadcast(std::string_view message, std::string_view text) const {
+    int connection = openSocket(socketPath_, connect);
+    for (int attempt = 1; connection < 0 && attempt < connectAttempts; ++attempt) {
+        std::this_thread::sleep_for(connectPause);
+        connection = openSocket(socketPath_, connect);
+    }
+    if (connection < 0) return false;
+
+    const std::string line =
+        std::string(broadcastWord) + ' ' + std::string(message) + ' ' + escaped(text) + '\n';
+    const bool acknowledged = isSameUser(connection) && isAcknowledged(connection, line);
+    close(connection);
+    return acknowledged;
+}
+
+}  // namespace kelm

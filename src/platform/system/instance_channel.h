@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelm {
+
+/// One line that another process has sent to the running instance:
+///
+///     INITIATE service topic      opens a DDE conversation
+///     EXECUTE command             asks for a DDE command
+///     TERMINATE                   ends the conversation
+///     BROADCAST message text      a registered message, its '%' and line ends written as %XX
+///
+/// The answers are the lines "ACK", "ACK service topic" and "TERMINATE".
+struct InstanceRequest {
+    enum class Kind { Initiate, Execute, Terminate, Broadcast };
+
+    Kind kind = Kind::Terminate;
+    std::string name;  ///< The service or the registered message.
+    std::string text;  ///< The topic, the command or the message's text.
+
+    static std::optional<InstanceRequest> parse(std::string_view line);
+
+    bool operator==(const InstanceRequest&) const = default;
+};
+
+inline constexpr std::string_view acknowledgeWord = "ACK";
+inline constexpr std::string_view terminateWord = "TERMINATE";
+
+/// Where the instances that share a home meet: a lock, which is their atom, and a local socket,
+/// both in a directory private to the user. The link "Kelm.socket" in the home leads scripts there.
+class InstanceChannel {
+public:
+    InstanceChannel(std::string_view home, std::string_view atom);
+    ~InstanceChannel();
+    InstanceChannel(const InstanceChannel&) = delete;
+    InstanceChannel& operator=(const InstanceChannel&) = delete;
+
+    /// Takes the atom and begins to listen. False while another instance has it.
+    bool addAtom();
+    void deleteAtom();
+
+    /// The listening socket; none without the atom.
+    std::optional<int> listener() const;
+
+    /// The next waiting connection of this same user, which does not block.
+    std::optional<int> accept() const;
+
+    /// Sends a registered message to the instance that has the atom. True once that has
+    /// acknowledged it.
+    bool broadcast(std::string_view message, std::string_view text) const;
+
+private:
+    std::string lockPath_;
+    std::string socketPath_;
+    std::string linkPath_;
+    int lock_ = -1;
+    int listener_ = -1;
+};
+
+}  // namespace kelm

@@ -1,0 +1,72 @@
+#include "shell/command_line.h"
+
+#include <algorithm>
+
+#include "foundation/ascii.h"
+#include "platform/system/file_system.h"
+#include "platform/system/paths.h"
+#include "regex/regex_match.h"
+
+namespace kelm {
+namespace {
+
+bool isShortSwitch(std::string_view argument) {
+    return argument.size() == 2 && (argument[0] == '-' || argument[0] == '/') &&
+           !fileExists(argument);
+}
+
+bool isWildcard(std::string_view argument) {
+    return hasWildcards(argument) && !fileExists(argument);
+}
+
+void addMatches(std::string_view wildcard, std::vector<FileAtLine>& files) {
+    const std::string directory = directoryOf(wildcard);
+    for (const std::string& name : listFiles(absolutePath(directory), fileNameOf(wildcard))) {
+        files.push_back({joinPath(directory, name)});
+    }
+}
+
+}  // namespace
+
+std::optional<int> parseLineOption(std::string_view argument) {
+    if (!RegexMatch().match(argument, "^[-/]+[lL]+[ ]*[0-9]+$") || fileExists(argument)) {
+        return std::nullopt;
+    }
+    return leadingNumber(argument.substr(argument.find_first_of("0123456789")));
+}
+
+std::optional<FileAtLine> chooseHandOverFile(const Arguments& arguments) {
+    if (std::ranges::any_of(arguments, isWildcard)) return std::nullopt;
+    if (arguments.size() == 1) {
+        const std::string& only = arguments[0];
+        return FileAtLine{isShortSwitch(only) && lowerCased(only[1]) == 's' ? "" : only};
+    }
+    if (arguments.size() == 2) {
+        if (const auto line = parseLineOption(arguments[0])) return FileAtLine{arguments[1], *line};
+    }
+    return std::nullopt;
+}
+
+std::vector<FileAtLine> commandLineFiles(const Arguments& arguments) {
+    int line = 0;
+    Arguments names;
+    for (const std::string& argument : arguments) {
+        if (const auto option = parseLineOption(argument)) {
+            line = *option;
+        } else if (!argument.empty() && !isShortSwitch(argument)) {
+            names.push_back(argument);
+        }
+    }
+
+    std::vector<FileAtLine> files;
+    for (const std::string& name : names) {
+        if (isWildcard(name)) {
+            addMatches(name, files);
+        } else {
+            files.push_back({name, line});
+        }
+    }
+    return files;
+}
+
+}  // namespace kelm
