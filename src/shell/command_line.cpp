@@ -29,7 +29,8 @@ void addMatches(std::string_view wildcard, std::vector<FileAtLine>& files) {
 }  // namespace
 
 std::optional<int> parseLineOption(std::string_view argument) {
-    if (!RegexMatch().match(argument, "^[-/]+[lL]+[ ]*[0-9]+$") || fileExists(argument)) {
+    RegexMatch matcher(true);
+    if (!matcher.match(argument, "^[-/]+[lL]+[ ]*[0-9]+$") || fileExists(argument)) {
         return std::nullopt;
     }
     return leadingNumber(argument.substr(argument.find_first_of("0123456789")));
