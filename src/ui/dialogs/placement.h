@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/window/window.h"
+
+namespace kelm {
+
+/// Centres the window over its owner, as far as the screen allows.
+void centreOnOwner(Window& window, const Window& owner);
+
+/// Centres the window over the other, or over the desktop, a little clear of the screen's edges.
+void centreWindowOver(Window& window, const Window* other);
+
+}  // namespace kelm
