@@ -20,7 +20,7 @@ public:
     void close() { handle_.reset(); }
     bool isOpen() const { return handle_.has_value(); }
 
-    /// Adds the next block to the buffer. False at the end of the file and after an error.
+    /// Adds the next block to the buffer. At the end and after an error it closes the file instead.
     bool appendBlock(std::string& buffer);
 
     bool readFailed() const { return readFailed_; }

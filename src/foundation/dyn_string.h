@@ -70,8 +70,6 @@ public:
     /// many fit.
     int reserve(int count);
 
-    friend DynString concatenate(std::string_view first, std::string_view second);
-
 private:
     static constexpr int slack = 16;
 

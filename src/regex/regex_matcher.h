@@ -35,6 +35,7 @@ private:
 
     bool tryRegexAt(int start);
     bool matchNode(const RegexNode& node);
+    bool matchText(const RegexNode& node);
     bool matchRepeats(const RegexNode& node);
     bool retreat();
     bool isFirstVisit(const RegexNode& node, int position);

@@ -31,7 +31,7 @@ struct RegexNode {
         LineEnd,
         WordStart,
         WordEnd,
-        Exactly,  ///< The text.
+        Exactly,  ///< The text, which begins with a character of the set.
         AnyOf,    ///< One character of the set.
         Star,     ///< As many characters of the set as will do, perhaps none.
         Plus,     ///< Likewise, but at least one.

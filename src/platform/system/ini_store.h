@@ -31,6 +31,8 @@ private:
     struct Change {
         std::string section;
         std::string key;
+
+        bool operator==(const Change&) const = default;
     };
 
     std::string path_;

@@ -1,0 +1,204 @@
+#include "platform/system/replace_file.h"
+
+#include <fcntl.h>
+#include <linux/limits.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include "platform/system/descriptor.h"
+#include "platform/system/file_system.h"
+#include "platform/system/paths.h"
+
+namespace kelm {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t privateMode = 0600;
+constexpr mode_t ordinaryMode = 0666;
+
+/// A file under a name of its own making, which is removed again unless it is kept.
+class TemporaryFile {
+public:
+    TemporaryFile(std::string_view directory, mode_t mode)
+        : path_(unusedPathIn(directory)), file_(path_, O_WRONLY | O_CREAT | O_EXCL, mode) {
+        removes_ = static_cast<bool>(file_);
+    }
+    ~TemporaryFile() {
+        if (removes_) removeFile(path_);
+    }
+
+    Descriptor& file() { return file_; }
+    const std::string& path() const { return path_; }
+    void keep() { removes_ = false; }
+
+    bool renameTo(const std::string& target) {
+        if (rename(path_.c_str(), target.c_str()) != 0) return false;
+        keep();
+        Descriptor(directoryOf(target), O_RDONLY | O_DIRECTORY).sync();
+        return true;
+    }
+
+private:
+    static std::string unusedPathIn(std::string_view directory) {
+        const std::string stem = joinPath(directory, ".kelm-" + std::to_string(getpid()) + "-");
+        int number = 0;
+        while (fileExists(stem + std::to_string(number)))
+            ++number;
+        return stem + std::to_string(number);
+    }
+
+    std::string path_;
+    Descriptor file_;
+    bool removes_;
+};
+
+/// Adds pieces until the bytes have reached the size. False once the source has ended.
+bool gather(const ContentSource& source, std::string& bytes, std::size_t size) {
+    while (bytes.size() < size) {
+        const std::string_view piece = source();
+        if (piece.empty()) return false;
+        bytes += piece;
+    }
+    return true;
+}
+
+std::string gatherAll(const ContentSource& source) {
+    std::string bytes;
+    gather(source, bytes, std::numeric_limits<std::size_t>::max());
+    return bytes;
+}
+
+bool writeAll(Descriptor& file, const ContentSource& source) {
+    constexpr std::size_t blockSize = 256 * 1024;
+    std::string block;
+    for (bool more = true; more; block.clear()) {
+        more = gather(source, block, blockSize);
+        if (!file.write(block)) return false;
+    }
+    return true;
+}
+
+bool finish(Descriptor& file) {
+    return file.sync() && file.close();
+}
+
+/// Where the links lead, even when nothing is there yet. The host has seen that they do end.
+std::string followLinks(std::string_view path) {
+    constexpr int mostLinks = 64;
+    fs::path target = isAbsolutePath(path) ? std::string(path) : joinPath(".", path);
+    std::error_code ignored;
+    for (int links = 0; links < mostLinks && fs::is_symlink(target, ignored); ++links) {
+        target = target.parent_path() / fs::read_symlink(target, ignored);
+    }
+    return target;
+}
+
+/// Access lists and labels are extended attributes.
+bool copyAttributes(const std::string& from, const Descriptor& to) {
+    std::string names(XATTR_LIST_MAX, '\0');
+    std::string value(XATTR_SIZE_MAX, '\0');
+    const char* end =
+        names.data() + std::max(listxattr(from.c_str(), names.data(), names.size()), ssize_t{0});
+    for (const char* name = names.data(); name < end; name += std::strlen(name) + 1) {
+        const ssize_t size = getxattr(from.c_str(), name, value.data(), value.size());
+        if (size < 0 || fsetxattr(to.number(), name, value.data(), size, 0) != 0) return false;
+    }
+    return true;
+}
+
+bool overwrite(const std::string& path, std::string_view contents) {
+    Descriptor file(path, O_WRONLY);
+    return file && file.write(contents) && ftruncate(file.number(), contents.size()) == 0 &&
+           finish(file);
+}
+
+bool overwriteInPlace(const std::string& path, const struct stat& old, std::string_view contents) {
+    const auto oldContents = readFile(path);
+    if (!oldContents || !Descriptor(path, O_WRONLY)) return false;
+
+    std::optional<TemporaryFile> aside(std::in_place, directoryOf(path), privateMode);
+    std::error_code ignored;
+    if (!aside->file()) aside.emplace(fs::temp_directory_path(ignored).native(), privateMode);
+    if (!aside->file() || !aside->file().write(*oldContents) || !finish(aside->file()))
+        return false;
+
+    if (overwrite(path, contents)) return true;
+    if (overwrite(path, *oldContents)) {
+        const timespec times[] = {old.st_atim, old.st_mtim};
+        utimensat(AT_FDCWD, path.c_str(), times, 0);
+    } else {
+        aside->keep();  // It is the only whole copy now.
+    }
+    return false;
+}
+
+bool replaceRegularFile(const std::string& path, const struct stat& old,
+                        const ContentSource& source) {
+    TemporaryFile sibling(directoryOf(path), privateMode);
+    Descriptor& file = sibling.file();
+    const bool canStandIn = old.st_nlink == 1 && file &&
+                            fchown(file.number(), old.st_uid, old.st_gid) == 0 &&
+                            copyAttributes(path, file);
+    if (!canStandIn) return overwriteInPlace(path, old, gatherAll(source));
+
+    if (!writeAll(file, source)) return false;
+    // The mode comes last, because writing takes away the set-user and set-group bits.
+    const bool hasMode = fchmod(file.number(), old.st_mode & ALLPERMS) == 0;
+    if (!finish(file)) return false;
+    if (hasMode && sibling.renameTo(path)) return true;
+
+    // A file that is itself a mount point, for one, cannot be renamed over.
+    const auto contents = readFile(sibling.path());
+    return contents && overwriteInPlace(path, old, *contents);
+}
+
+bool createFile(const std::string& path, const ContentSource& source, NewFile access) {
+    TemporaryFile sibling(directoryOf(path),
+                          access == NewFile::Private ? privateMode : ordinaryMode);
+    Descriptor& file = sibling.file();
+    return file && writeAll(file, source) && finish(file) && sibling.renameTo(path);
+}
+
+/// Opening does not wait, or a pipe that nobody reads would stop the editor for good.
+bool writeToDevice(std::string_view path, const ContentSource& source) {
+    Descriptor file(path, O_WRONLY | O_NONBLOCK);
+    return file && fcntl(file.number(), F_SETFL, 0) == 0 && writeAll(file, source) && file.close();
+}
+
+}  // namespace
+
+bool replaceFile(std::string_view path, const ContentSource& source, NewFile access) {
+    const std::string name = hostPath(path);
+    if (name.empty()) return false;
+    struct stat old;
+    if (stat(name.c_str(), &old) != 0) {
+        return errno == ENOENT && createFile(followLinks(name), source, access);
+    }
+    if (faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    if (!S_ISREG(old.st_mode)) return writeToDevice(name, source);
+    return replaceRegularFile(followLinks(name), old, source);
+}
+
+bool replaceFile(std::string_view path, std::string_view contents, NewFile access) {
+    return replaceFile(
+        path, [&] { return std::exchange(contents, {}); }, access);
+}
+
+bool createFreshFile(std::string_view path, std::string_view contents) {
+    removeFile(path);
+    Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL, privateMode);
+    if (!file) return false;
+    if (file.write(contents) && file.close()) return true;
+    removeFile(path);
+    return false;
+}
+
+}  // namespace kelm
