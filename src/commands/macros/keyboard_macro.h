@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/reporter.h"
+#include "platform/system/clock.h"
 #include "platform/window/keys.h"
 #include "resources/commands.h"
 
@@ -65,6 +66,7 @@ public:
 
 private:
     void record(MacroStep step);
+    bool refuseWhileRecording() const;
     void playStep(const MacroStep& step);
 
     MacroPlayer& player_;
@@ -73,6 +75,7 @@ private:
     bool recording_ = false;
     bool playing_ = false;
     bool awaitingFirstStep_ = false;
+    Milliseconds lastPump_{};
 };
 
 }  // namespace kelm
