@@ -1,0 +1,91 @@
+#include "commands/macros/macro_menu_list.h"
+
+#include <algorithm>
+
+#include "commands/macros/macro_file_dialogs.h"
+#include "commands/macros/macro_options_dialog.h"
+#include "foundation/info_file.h"
+#include "resources/menus.h"
+
+namespace kelm {
+namespace {
+
+InfoFile macroListFile(const DialogContext& context) {
+    return {InfoKind::MacroList,
+            context.configuration.directory(InstallDirectory::Configuration) + "KelmMac.INF",
+            context.reporter};
+}
+
+MacroMenuItem readItem(BinaryReader& body) {
+    return {body.readText(MacroMenuItem::maxMenuText + 1), body.readText(MacroMenuItem::maxPath + 1)};
+}
+
+void writeItem(BinaryWriter& body, const MacroMenuItem& item) {
+    body.writeText(item.menuText, MacroMenuItem::maxMenuText + 1);
+    body.writeText(item.path, MacroMenuItem::maxPath + 1);
+}
+
+}  // namespace
+
+MacroMenuList::MacroMenuList(DialogContext context) : context_(std::move(context)) {
+    load();
+}
+
+void MacroMenuList::load() {
+    const InfoFile file = macroListFile(context_);
+    if (auto body = file.load()) {
+        items_ = file.readRecords(*body, std::min(body->readByte(), maxItems), readItem);
+    }
+}
+
+void MacroMenuList::save() const {
+    BinaryWriter body;
+    body.writeByte(std::ssize(items_));
+    for (const MacroMenuItem& item : items_) {
+        writeItem(body, item);
+    }
+    macroListFile(context_).save(body);
+}
+
+void MacroMenuList::rebuildMenu(MenuBar& menuBar) const {
+    std::vector<MenuItem>& menuItems = popupOf(menuBar, Popup::Macros).items;
+    std::erase_if(menuItems, [](const MenuItem& item) {
+        return isBetween(item.command, Command::MacroExecute1, Command::MacroExecute15);
+    });
+    if (!items_.empty() && !menuItems.back().isSeparator()) {
+        menuItems.emplace_back();
+    }
+    for (int index = 0; index < std::ssize(items_); ++index) {
+        menuItems.push_back({Command::MacroExecute1 + index, items_[index].menuText, {}});
+    }
+}
+
+bool MacroMenuList::playItem(int number, KeyboardMacro& macro) const {
+    if (number < 1 || number > std::ssize(items_)) {
+        context_.reporter.fail(message(Text::InternalError, "ornmac01", "203"));
+        return false;
+    }
+    return macro.load(items_[number - 1].path);
+}
+
+bool MacroMenuList::runOptionsDialog() {
+    const std::vector<MacroMenuItem> before = items_;
+    MacroOptionsDialog(context_, items_).run();
+    if (items_ == before) {
+        return false;
+    }
+    save();
+    return true;
+}
+
+bool MacroMenuList::loadMacroFile(KeyboardMacro& macro) const {
+    const auto path = askMacroToOpen(context_, "loaded.");
+    return path && macro.load(*path);
+}
+
+bool MacroMenuList::saveMacroFile(const KeyboardMacro& macro) const {
+    const auto path = askMacroToSave(context_);
+    return path && macro.save(*path);
+}
+
+}  // namespace kelm
