@@ -20,6 +20,12 @@ std::string lowerCased(std::string_view text) {
     return result;
 }
 
+std::string capitalized(std::string_view text) {
+    std::string result = lowerCased(text);
+    if (!result.empty()) result.front() = upperCased(result.front());
+    return result;
+}
+
 int leadingNumber(std::string_view text) {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);

@@ -12,6 +12,9 @@ namespace kelm {
 std::string upperCased(std::string_view text);
 std::string lowerCased(std::string_view text);
 
+/// In lower case, but for the first character.
+std::string capitalized(std::string_view text);
+
 /// The decimal number at the start of the text, after blanks; 0 without one. Never overflows.
 int leadingNumber(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/binary_file.h"
 #include "foundation/reporter.h"
@@ -31,6 +32,23 @@ public:
 
     /// After a failure the old file stands.
     bool save(const BinaryWriter& body) const;
+
+    /// The records of a list; blank ones from a file of another version. A file that ends too soon
+    /// is reported, and gives its whole records.
+    template <typename Record>
+    std::vector<Record> readRecords(InfoBody& body, int count,
+                                    Record (*readRecord)(BinaryReader&)) const {
+        std::vector<Record> records;
+        while (std::ssize(records) < count) {
+            Record record = body.isCurrentVersion ? readRecord(body) : Record{};
+            if (body.overrun()) {
+                reportCorrupt();
+                break;
+            }
+            records.push_back(std::move(record));
+        }
+        return records;
+    }
 
     /// For an owner that finds the body damaged.
     void reportCorrupt() const;

@@ -105,6 +105,8 @@ constexpr Entry stringTable[] = {
     {Text::AskReplaceMacro,
      "This macro item already exists on the menu. Do you wish to replace it?"},
     {Text::MacroMenuFull, "The maximum macro menu count has been reached."},
+    {Text::MacroPathTooLong, "The path of the macro file is too long for the menu."},
+    {Text::TemplateSetFull, "The maximum template count has been reached."},
     {Text::MacroLoadFailed, "Error loading the '%s' macro file."},
 
     // Options and settings files

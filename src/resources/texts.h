@@ -89,6 +89,8 @@ enum class Text {
     RecordingCancelled,
     AskReplaceMacro,
     MacroMenuFull,
+    MacroPathTooLong,
+    TemplateSetFull,
     MacroLoadFailed,
 
     // Options and settings files

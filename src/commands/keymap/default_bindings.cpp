@@ -81,10 +81,8 @@ constexpr KeyBinding leadingBindings[] = {
 };
 
 constexpr KeyBinding trailingBindings[] = {
-    {{functionKey(5), shift}, SearchNext},
-    {{functionKey(6), shift}, SearchPrevious},
-    {{characterKey('C'), alt}, MarkColumnToggle},
-    {{characterKey('L'), alt}, MarkLineToggle},
+    {{functionKey(5), shift}, SearchNext},        {{functionKey(6), shift}, SearchPrevious},
+    {{characterKey('C'), alt}, MarkColumnToggle}, {{characterKey('L'), alt}, MarkLineToggle},
     {{characterKey('M'), alt}, MarkBlockToggle},
 };
 
@@ -93,9 +91,8 @@ constexpr KeyBinding trailingBindings[] = {
 std::vector<KeyBinding> defaultBindings() {
     std::vector bindings(std::begin(leadingBindings), std::end(leadingBindings));
     const auto bindFunctionKeys = [&](ShiftState shiftState, Command first, Command last) {
-        for (int index = 0; first + index <= last; ++index) {
+        for (int index = 0; first + index <= last; ++index)
             bindings.push_back({{functionKey(index + 1), shiftState}, first + index});
-        }
     };
     bindFunctionKeys(control | shift, ToolsExecute1, ToolsExecute15);
     bindFunctionKeys(alt | shift, MacroExecute1, MacroExecute15);

@@ -26,7 +26,7 @@ KeyBindingDialog::KeyBindingDialog(const DialogContext& context, const PrefixKey
     cuaMarking_.setChecked(keymap_.cuaMarking());
     fillLists();
     connectControls();
-    keyCode_.setFocus();
+    keyCode_.focus();
 }
 
 void KeyBindingDialog::loadKeymap() {
@@ -38,15 +38,12 @@ void KeyBindingDialog::loadKeymap() {
 }
 
 void KeyBindingDialog::fillLists() {
-    for (const PrefixKey& prefix : prefixKeys_.entries()) {
+    for (const PrefixKey& prefix : prefixKeys_.entries())
         prefixKey_.add(prefix.name);
-    }
-    for (const VirtualKeyName& name : virtualKeyNames()) {
+    for (const VirtualKeyName& name : virtualKeyNames())
         keyCode_.add(name.symbolicName);
-    }
-    for (const CommandTableEntry& entry : CommandTable::entries()) {
+    for (const CommandTableEntry& entry : CommandTable::entries())
         functions_.add(entry.name);
-    }
     prefixKey_.select(0);
     keyCode_.select(0);
 }
@@ -58,22 +55,19 @@ void KeyBindingDialog::connectControls() {
     };
     prefixKey_.onSelect = [this] { onPrefixChanged(); };
     keyCode_.onCaptureKey = [this](KeyStroke key) { onKeyCaptured(key); };
-    keyCode_.onSelect = shift_.onClick = control_.onClick = alt_.onClick = [this] {
-        showBoundFunction();
-    };
+    keyCode_.onSelect = shift_.onClick = control_.onClick =
+        alt_.onClick = [this] { showBoundFunction(); };
     functions_.onKey = [this](KeyStroke) {
         browsing_ = true;
         return false;
     };
     functions_.onSelect = [this] {
         onUpdate();
-        if (!std::exchange(browsing_, false)) {
-            keyCode_.setFocus();
-        }
+        if (!std::exchange(browsing_, false)) keyCode_.focus();
     };
     remove_.onClick = [this] {
         onRemove();
-        keyCode_.setFocus();
+        keyCode_.focus();
     };
 }
 
@@ -88,9 +82,7 @@ void KeyBindingDialog::onOk() {
 
 void KeyBindingDialog::onKeyCaptured(KeyStroke key) {
     const auto index = indexOfVirtualKey(key.keyCode);
-    if (!index) {
-        return;
-    }
+    if (!index) return;
     keyCode_.select(index);
     shift_.setChecked(holds(key.shiftState, ShiftState::Shift));
     control_.setChecked(holds(key.shiftState, ShiftState::Control));
@@ -101,15 +93,13 @@ void KeyBindingDialog::onKeyCaptured(KeyStroke key) {
 void KeyBindingDialog::onPrefixChanged() {
     chosenKey_.reset();
     functions_.clearSelection();
-    keyCode_.setFocus();
+    keyCode_.focus();
 }
 
 void KeyBindingDialog::showBoundFunction() {
     browsing_ = false;
     const KeyStroke key = keyInControls();
-    if (std::exchange(chosenKey_, key) == key) {
-        return;
-    }
+    if (std::exchange(chosenKey_, key) == key) return;
     const Command command = keymap_.lookupInTable(chosenPrefix(), key);
     if (command == Command::Unbound) {
         functions_.clearSelection();

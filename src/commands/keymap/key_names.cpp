@@ -16,12 +16,12 @@ struct NamedKey {
 };
 
 constexpr NamedKey controlKeys[] = {
-    {0x09, "TAB"},      {0x01, "LBUTTON"}, {0x02, "RBUTTON"}, {0x03, "CANCEL"}, {0x04, "MBUTTON"},
-    {0x08, "BACK"},     {0x0C, "CLEAR"},   {0x0D, "RETURN"},  {0x10, "SHIFT"},  {0x11, "CONTROL"},
-    {0x12, "MENU"},     {0x13, "PAUSE"},   {0x14, "CAPITAL"}, {0x1B, "ESCAPE"}, {0x20, "SPACE"},
-    {0x21, "PRIOR"},    {0x22, "NEXT"},    {0x23, "END"},     {0x24, "HOME"},   {0x25, "LEFT"},
-    {0x26, "UP"},       {0x27, "RIGHT"},   {0x28, "DOWN"},    {0x29, "SELECT"}, {0x2A, "PRINT"},
-    {0x2B, "EXECUTE"},  {0x2C, "SNAPSHOT"}, {0x2D, "INSERT"}, {0x2E, "DELETE"}, {0x2F, "HELP"},
+    {0x09, "TAB"},     {0x01, "LBUTTON"},  {0x02, "RBUTTON"}, {0x03, "CANCEL"}, {0x04, "MBUTTON"},
+    {0x08, "BACK"},    {0x0C, "CLEAR"},    {0x0D, "RETURN"},  {0x10, "SHIFT"},  {0x11, "CONTROL"},
+    {0x12, "MENU"},    {0x13, "PAUSE"},    {0x14, "CAPITAL"}, {0x1B, "ESCAPE"}, {0x20, "SPACE"},
+    {0x21, "PRIOR"},   {0x22, "NEXT"},     {0x23, "END"},     {0x24, "HOME"},   {0x25, "LEFT"},
+    {0x26, "UP"},      {0x27, "RIGHT"},    {0x28, "DOWN"},    {0x29, "SELECT"}, {0x2A, "PRINT"},
+    {0x2B, "EXECUTE"}, {0x2C, "SNAPSHOT"}, {0x2D, "INSERT"},  {0x2E, "DELETE"}, {0x2F, "HELP"},
 };
 
 constexpr NamedKey operatorKeys[] = {
@@ -40,7 +40,8 @@ constexpr NamedKey lockAndPunctuationKeys[] = {
 constexpr int functionKeyCount = 24;
 
 /// By shift state.
-constexpr std::string_view shiftTexts[] = {"", "Shift+", "Ctrl+", "Ctrl+Shift+", "Alt+", "Alt+Shift+"};
+constexpr std::string_view shiftTexts[] = {"",     "Shift+",    "Ctrl+", "Ctrl+Shift+",
+                                           "Alt+", "Alt+Shift+"};
 
 VirtualKeyName nameOf(const NamedKey& key) {
     return {static_cast<Key>(key.code), "VK_" + std::string(key.name),
@@ -59,9 +60,8 @@ std::vector<VirtualKeyName> buildNames() {
         }
     };
     addNumbered(characterKey('0'), "", 0, 9);
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
         names.push_back(nameOf({letter, {&letter, 1}}));
-    }
     addKeys(controlKeys);
     addNumbered(Key::Numpad0, "NUMPAD", 0, 9);
     addKeys(operatorKeys);
@@ -80,21 +80,16 @@ std::span<const VirtualKeyName> virtualKeyNames() {
 std::optional<int> indexOfVirtualKey(Key keyCode) {
     const auto names = virtualKeyNames();
     const auto found = std::ranges::find(names, keyCode, &VirtualKeyName::keyCode);
-    if (found == names.end()) {
-        return std::nullopt;
-    }
+    if (found == names.end()) return std::nullopt;
     return static_cast<int>(found - names.begin());
 }
 
 std::string keyText(KeyStroke key) {
     const int shiftState = static_cast<int>(key.shiftState);
-    if (shiftState >= std::ssize(shiftTexts)) {
-        return {};
-    }
+    if (shiftState >= std::ssize(shiftTexts)) return {};
     std::string text(shiftTexts[shiftState]);
-    if (const auto index = indexOfVirtualKey(key.keyCode)) {
+    if (const auto index = indexOfVirtualKey(key.keyCode))
         text += virtualKeyNames()[*index].displayName;
-    }
     return text;
 }
 

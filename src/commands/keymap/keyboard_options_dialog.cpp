@@ -34,20 +34,17 @@ private:
     void fillKeymapList() {
         const BusyCursor busy;
         keymaps_.clear();
-        for (const std::string& name : keymapNames(configuration())) {
+        for (const std::string& name : keymapNames(configuration()))
             keymaps_.add(name);
-        }
         currentName_.setText(configuredName());
         updateButtons();
     }
 
     void updateButtons() {
-        for (PushButton* button : {&new_, &import_}) {
+        for (PushButton* button : {&new_, &import_})
             button->setEnabled(!newName_.isEmpty());
-        }
-        for (PushButton* button : {&edit_, &delete_, &export_, &apply_}) {
+        for (PushButton* button : {&edit_, &delete_, &export_, &apply_})
             button->setEnabled(keymaps_.selection().has_value());
-        }
     }
 
     void onNew() {
@@ -78,11 +75,9 @@ private:
             reporter().fail(message(Text::AccessDenied));
             return;
         }
-        keymaps_.setFocus();
+        keymaps_.focus();
         fillKeymapList();
-        if (name == configuredName()) {
-            apply(std::string(defaultKeymapName));
-        }
+        if (name == configuredName()) apply(std::string(defaultKeymapName));
     }
 
     void onImport() {
@@ -92,9 +87,7 @@ private:
             return;
         }
         const auto path = askImportFile();
-        if (!path) {
-            return;
-        }
+        if (!path) return;
         const auto keymap = Keymap::importText(*path);
         if (!keymap || !keymap->save(name, configuration(), reporter())) {
             reporter().refuse(message(Text::KeymapImportFailed));
@@ -107,9 +100,7 @@ private:
     void onExport() {
         const std::string name = selectedName();
         const auto keymap = Keymap::load(name, configuration(), reporter());
-        if (!keymap) {
-            return;
-        }
+        if (!keymap) return;
         if (keymap->exportText(keymapDirectory() + name + std::string(exportExtension))) {
             reporter().report(Beep::Information, message(Text::KeymapExported, name));
         } else {
@@ -123,7 +114,7 @@ private:
             reporter().fail(message(Text::AccessDenied));
             return;
         }
-        keymaps_.setFocus();
+        keymaps_.focus();
         keymaps_.clearSelection();
         currentName_.setText(name);
         updateButtons();
@@ -146,7 +137,7 @@ private:
 
     void showNewKeymap() {
         newName_.clear();
-        keymaps_.setFocus();
+        keymaps_.focus();
         fillKeymapList();
     }
 

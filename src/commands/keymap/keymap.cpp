@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/command_table.h"
 #include "commands/keymap/key_names.h"
 
 namespace kelm {
@@ -26,6 +27,10 @@ bool setBindingInTable(KeymapTable& table, KeyBinding binding) {
     return true;
 }
 
+bool hasMenuKeyText(Command command) {
+    return std::ranges::count(CommandTable::menuKeyCommands(), command) > 0;
+}
+
 }  // namespace
 
 Keymap::Keymap(std::vector<KeyBinding> bindings) {
@@ -35,12 +40,8 @@ Keymap::Keymap(std::vector<KeyBinding> bindings) {
 
 Command Keymap::lookup(KeyStroke key) {
     // A key without a code, such as an accented letter, must not be taken for "no prefix".
-    if (tables_.empty() || key.keyCode == Key::None) {
-        return Command::Unbound;
-    }
-    if (!isPrefixPending() && selectPrefix(key)) {
-        return Command::PrefixTaken;
-    }
+    if (tables_.empty() || key.keyCode == Key::None) return Command::Unbound;
+    if (!isPrefixPending() && selectPrefix(key)) return Command::PrefixTaken;
     return commandOf(tables_[pendingTable_], key);
 }
 
@@ -66,29 +67,19 @@ Command Keymap::lookupInTable(KeyStroke prefix, KeyStroke key) const {
 
 bool Keymap::bind(KeyStroke prefix, KeyBinding binding) {
     // The first place belongs to the table without a prefix, whichever is filled first.
-    if (tables_.empty()) {
-        tables_.emplace_back();
-    }
+    if (tables_.empty()) tables_.emplace_back();
     const auto table = std::ranges::find(tables_, prefix, &KeymapTable::prefix);
-    if (table != tables_.end()) {
-        return setBindingInTable(*table, binding);
-    }
-    if (std::ssize(tables_) == maxTables) {
-        return false;
-    }
+    if (table != tables_.end()) return setBindingInTable(*table, binding);
+    if (std::ssize(tables_) == maxTables) return false;
     tables_.push_back({prefix, {binding}});
     return true;
 }
 
 bool Keymap::unbind(KeyStroke prefix, KeyStroke key) {
     const auto table = std::ranges::find(tables_, prefix, &KeymapTable::prefix);
-    if (table == tables_.end()) {
-        return false;
-    }
+    if (table == tables_.end()) return false;
     const auto binding = std::ranges::find(table->bindings, key, &KeyBinding::key);
-    if (binding == table->bindings.end()) {
-        return false;
-    }
+    if (binding == table->bindings.end()) return false;
     *binding = table->bindings.back();
     table->bindings.pop_back();
     return true;
@@ -108,9 +99,8 @@ std::string Keymap::keyTextOfCommand(Command command, const PrefixKeyList& prefi
 void Keymap::updateMenuKeyTexts(MenuBar& menuBar, const PrefixKeyList& prefixKeys) const {
     for (Menu& popup : menuBar) {
         for (MenuItem& item : popup.items) {
-            if (hasMenuKeyText(item.command)) {
+            if (hasMenuKeyText(item.command))
                 item.keyText = keyTextOfCommand(item.command, prefixKeys);
-            }
         }
     }
 }

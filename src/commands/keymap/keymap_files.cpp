@@ -40,9 +40,8 @@ KeymapTable readTable(BinaryReader& body) {
     KeymapTable table{readKey(body), {}};
     const int stored = body.readWord();
     const int kept = std::min(stored, Keymap::maxBindings);
-    for (int index = 0; index < kept; ++index) {
+    for (int index = 0; index < kept; ++index)
         table.bindings.push_back({readKey(body), readCommand(body)});
-    }
     body.readData(std::min((stored - kept) * bindingSize, body.remaining()));
     return table;
 }
@@ -60,14 +59,10 @@ void writeTable(BinaryWriter& body, const KeymapTable& table) {
 
 std::optional<Keymap> Keymap::load(std::string_view name, const Configuration& configuration,
                                    Reporter& reporter) {
-    if (name == defaultKeymapName) {
-        return Keymap(defaultBindings());
-    }
+    if (name == defaultKeymapName) return Keymap(defaultBindings());
     const auto file = keymapFile(name, configuration, reporter);
     auto body = file ? file->load() : std::nullopt;
-    if (!body) {
-        return std::nullopt;
-    }
+    if (!body) return std::nullopt;
     Keymap keymap;
     if (body->isCurrentVersion) {
         keymap.cuaMarking_ = body->readWord() != 0;
@@ -86,9 +81,8 @@ bool Keymap::save(std::string_view name, const Configuration& configuration,
     BinaryWriter body;
     body.writeWord(cuaMarking_);
     body.writeWord(std::ssize(tables_));
-    for (const KeymapTable& table : tables_) {
+    for (const KeymapTable& table : tables_)
         writeTable(body, table);
-    }
     const auto file = keymapFile(name, configuration, reporter);
     return file && file->save(body);
 }

@@ -14,25 +14,20 @@ constexpr std::string_view keymapPattern = "*.BND";
 }  // namespace
 
 std::string normalizedKeymapName(std::string_view name) {
-    if (name == defaultKeymapName) {
-        return std::string(name);
-    }
+    if (name == defaultKeymapName) return std::string(name);
     return capitalized(name.substr(0, name.find('.')));
 }
 
-std::optional<std::string> keymapFilePath(std::string_view name, const Configuration& configuration) {
+std::optional<std::string> keymapFilePath(std::string_view name,
+                                          const Configuration& configuration) {
     const std::string baseName = normalizedKeymapName(name);
-    if (baseName.empty() || baseName.find_first_of("/\\") != std::string::npos) {
-        return std::nullopt;
-    }
+    if (baseName.empty() || baseName.find_first_of("/\\") != std::string::npos) return std::nullopt;
     const std::string directory = configuration.directory(InstallDirectory::Configuration);
     const std::string fileName = baseName + std::string(keymapExtension);
     if (!fileExists(directory + fileName)) {
         // A file brought from elsewhere may have its name in another case.
         for (const std::string& other : listFiles(directory, keymapPattern)) {
-            if (equalsNoCase(other, fileName)) {
-                return directory + other;
-            }
+            if (equalsNoCase(other, fileName)) return directory + other;
         }
     }
     return directory + fileName;
@@ -41,9 +36,8 @@ std::optional<std::string> keymapFilePath(std::string_view name, const Configura
 std::vector<std::string> keymapNames(const Configuration& configuration) {
     const std::string directory = configuration.directory(InstallDirectory::Configuration);
     std::set<std::string> stored;
-    for (const std::string& fileName : listFiles(directory, keymapPattern)) {
+    for (const std::string& fileName : listFiles(directory, keymapPattern))
         stored.insert(normalizedKeymapName(fileName));
-    }
     std::vector<std::string> names{std::string(defaultKeymapName)};
     names.insert(names.end(), stored.begin(), stored.end());
     return names;

@@ -13,7 +13,8 @@ namespace kelm {
 std::string normalizedKeymapName(std::string_view name);
 
 /// None for a name that is empty or would lead out of the configuration directory.
-std::optional<std::string> keymapFilePath(std::string_view name, const Configuration& configuration);
+std::optional<std::string> keymapFilePath(std::string_view name,
+                                          const Configuration& configuration);
 
 /// The built-in keymap, then the keymap files in alphabetical order.
 std::vector<std::string> keymapNames(const Configuration& configuration);

@@ -22,9 +22,8 @@ std::string keyColumns(KeyStroke key) {
 void writeTable(std::ostream& text, KeymapTable table) {
     std::ranges::stable_sort(table.bindings, {}, &KeyBinding::command);
     text << keyColumns(table.prefix) << zeroPadded(std::ssize(table.bindings), 5) << lineEnd;
-    for (const KeyBinding& binding : table.bindings) {
+    for (const KeyBinding& binding : table.bindings)
         text << keyColumns(binding.key) << CommandTable::nameOf(binding.command) << lineEnd;
-    }
 }
 
 /// Zero once the text has ended or stopped making sense.
@@ -40,18 +39,15 @@ KeyStroke readKey(std::istream& text) {
 /// A binding may have no name, and then a number follows at once.
 Command readCommand(std::istream& text) {
     std::string name;
-    if (!isDigit(static_cast<char>((text >> std::ws).peek()))) {
-        text >> name;
-    }
+    if (!isDigit(static_cast<char>((text >> std::ws).peek()))) text >> name;
     return CommandTable::idOfName(name);
 }
 
 KeymapTable readTable(std::istream& text) {
     KeymapTable table{readKey(text), {}};
     const int count = readNumber(text);
-    for (int index = 0; index < count && text; ++index) {
+    for (int index = 0; index < count && text; ++index)
         table.bindings.push_back({readKey(text), readCommand(text)});
-    }
     table.bindings.resize(std::min(count, Keymap::maxBindings));
     return table;
 }
@@ -63,21 +59,17 @@ std::optional<Keymap> Keymap::importText(std::string_view path) {
     Keymap keymap;
     keymap.cuaMarking_ = readNumber(text) != 0;
     const int tableCount = std::min<int>(readNumber(text), maxTables);
-    if (!text) {
-        return std::nullopt;
-    }
-    for (int index = 0; index < tableCount && text; ++index) {
+    if (!text) return std::nullopt;
+    for (int index = 0; index < tableCount && text; ++index)
         keymap.tables_.push_back(readTable(text));
-    }
     return keymap;
 }
 
 bool Keymap::exportText(std::string_view path) const {
     std::ostringstream text;
     text << cuaMarking_ << lineEnd << tables_.size() << lineEnd;
-    for (const KeymapTable& table : tables_) {
+    for (const KeymapTable& table : tables_)
         writeTable(text, table);
-    }
     return replaceFile(path, text.view());
 }
 

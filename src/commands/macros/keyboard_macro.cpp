@@ -34,18 +34,14 @@ KeyboardMacro::KeyboardMacro(MacroPlayer& player, Reporter& reporter)
     : player_(player), reporter_(reporter) {}
 
 void KeyboardMacro::startRecording() {
-    if (recording_) {
-        return;
-    }
+    if (recording_) return;
     recording_ = true;
     awaitingFirstStep_ = true;
     reporter_.inform(message(Text::RecordingStarted));
 }
 
 void KeyboardMacro::stopRecording() {
-    if (!recording_) {
-        return;
-    }
+    if (!recording_) return;
     recording_ = false;
     if (awaitingFirstStep_) {
         reporter_.inform(message(Text::RecordingCancelled));
@@ -63,19 +59,13 @@ void KeyboardMacro::recordKey(char character, ShiftState shiftState) {
 }
 
 void KeyboardMacro::record(MacroStep step) {
-    if (!recording_ || playing_) {
-        return;
-    }
-    if (std::exchange(awaitingFirstStep_, false)) {
-        steps_.clear();
-    }
+    if (!recording_ || playing_) return;
+    if (std::exchange(awaitingFirstStep_, false)) steps_.clear();
     steps_.push_back(step);
 }
 
 bool KeyboardMacro::playRepeated(int count) {
-    if (count <= 0 || refuseWhileRecording() || playing_) {
-        return false;
-    }
+    if (count <= 0 || refuseWhileRecording() || playing_) return false;
     if (!hasSteps()) {
         reporter_.refuse(message(Text::NoMacro));
         return false;
@@ -87,21 +77,16 @@ bool KeyboardMacro::playRepeated(int count) {
     const std::vector<MacroStep> steps = steps_;
     lastPump_ = runningTime();
     for (int round = 0; round < count; ++round) {
-        if (refuseWhileRecording()) {
-            return false;
-        }
-        for (const MacroStep& step : steps) {
+        if (refuseWhileRecording()) return false;
+        for (const MacroStep& step : steps)
             playStep(step);
-        }
     }
     reporter_.inform(message(Text::PlaybackComplete));
     return true;
 }
 
 bool KeyboardMacro::refuseWhileRecording() const {
-    if (recording_) {
-        reporter_.refuse(message(Text::CannotPlayWhileRecording));
-    }
+    if (recording_) reporter_.refuse(message(Text::CannotPlayWhileRecording));
     return recording_;
 }
 
@@ -120,24 +105,20 @@ void KeyboardMacro::playStep(const MacroStep& step) {
 
 bool KeyboardMacro::load(std::string_view path) {
     auto body = InfoFile(InfoKind::Macro, std::string(path), reporter_).load();
-    if (!body) {
-        return false;
-    }
+    if (!body) return false;
     recording_ = false;
     if (body->isCurrentVersion && !body->atEnd()) {
         steps_.clear();
-        while (!body->atEnd()) {
+        while (!body->atEnd())
             steps_.push_back(readStep(*body));
-        }
     }
     return true;
 }
 
 bool KeyboardMacro::save(std::string_view path) const {
     BinaryWriter body;
-    for (const MacroStep& step : steps_) {
+    for (const MacroStep& step : steps_)
         writeStep(body, step);
-    }
     return InfoFile(InfoKind::Macro, std::string(path), reporter_).save(body);
 }
 

@@ -17,7 +17,8 @@ InfoFile macroListFile(const DialogContext& context) {
 }
 
 MacroMenuItem readItem(BinaryReader& body) {
-    return {body.readText(MacroMenuItem::maxMenuText + 1), body.readText(MacroMenuItem::maxPath + 1)};
+    return {body.readText(MacroMenuItem::maxMenuText + 1),
+            body.readText(MacroMenuItem::maxPath + 1)};
 }
 
 void writeItem(BinaryWriter& body, const MacroMenuItem& item) {
@@ -33,17 +34,15 @@ MacroMenuList::MacroMenuList(DialogContext context) : context_(std::move(context
 
 void MacroMenuList::load() {
     const InfoFile file = macroListFile(context_);
-    if (auto body = file.load()) {
+    if (auto body = file.load())
         items_ = file.readRecords(*body, std::min(body->readByte(), maxItems), readItem);
-    }
 }
 
 void MacroMenuList::save() const {
     BinaryWriter body;
     body.writeByte(std::ssize(items_));
-    for (const MacroMenuItem& item : items_) {
+    for (const MacroMenuItem& item : items_)
         writeItem(body, item);
-    }
     macroListFile(context_).save(body);
 }
 
@@ -52,12 +51,9 @@ void MacroMenuList::rebuildMenu(MenuBar& menuBar) const {
     std::erase_if(menuItems, [](const MenuItem& item) {
         return isBetween(item.command, Command::MacroExecute1, Command::MacroExecute15);
     });
-    if (!items_.empty() && !menuItems.back().isSeparator()) {
-        menuItems.emplace_back();
-    }
-    for (int index = 0; index < std::ssize(items_); ++index) {
+    if (!items_.empty() && !menuItems.back().isSeparator()) menuItems.emplace_back();
+    for (int index = 0; index < std::ssize(items_); ++index)
         menuItems.push_back({Command::MacroExecute1 + index, items_[index].menuText, {}});
-    }
 }
 
 bool MacroMenuList::playItem(int number, KeyboardMacro& macro) const {
@@ -71,9 +67,7 @@ bool MacroMenuList::playItem(int number, KeyboardMacro& macro) const {
 bool MacroMenuList::runOptionsDialog() {
     const std::vector<MacroMenuItem> before = items_;
     MacroOptionsDialog(context_, items_).run();
-    if (items_ == before) {
-        return false;
-    }
+    if (items_ == before) return false;
     save();
     return true;
 }

@@ -8,7 +8,8 @@ namespace kelm {
 
 MacroOptionsDialog::MacroOptionsDialog(const DialogContext& context,
                                        std::vector<MacroMenuItem>& items)
-    : DialogBase(context, macroOptionsLayout(MacroMenuItem::maxMenuText), DialogNumber::MacroOptions),
+    : DialogBase(context, macroOptionsLayout(MacroMenuItem::maxMenuText),
+                 DialogNumber::MacroOptions),
       items_(items) {
     menuText_.onChange = [this] { updateButtons(); };
     list_.onSelect = [this] { onSelect(); };
@@ -16,9 +17,8 @@ MacroOptionsDialog::MacroOptionsDialog(const DialogContext& context,
     add_.onClick = [this] { onAdd(); };
     update_.onClick = [this] { onUpdate(); };
     delete_.onClick = list_.onDeleteKey = [this] { onDelete(); };
-    for (const MacroMenuItem& item : items_) {
+    for (const MacroMenuItem& item : items_)
         list_.add(item.menuText);
-    }
     resetDetails();
 }
 
@@ -36,7 +36,7 @@ void MacroOptionsDialog::onFind() {
     if (const auto path = askMacroToOpen(innerContext(), "used.")) {
         resetDetails();
         path_.setText(*path);
-        menuText_.setFocus();
+        menuText_.focus();
     }
 }
 
@@ -45,16 +45,10 @@ void MacroOptionsDialog::onAdd() {
         reporter().refuse(message(Text::MacroMenuFull));
         return;
     }
-    if (list_.findPrefix(menuText_.text()) && !ask(message(Text::AskReplaceMacro))) {
-        return;
-    }
+    if (list_.findPrefix(menuText_.text()) && !ask(message(Text::AskReplaceMacro))) return;
     const auto item = enteredItem();
-    if (!item) {
-        return;
-    }
-    if (const auto replaced = list_.find(item->menuText)) {
-        removeItem(*replaced);
-    }
+    if (!item) return;
+    if (const auto replaced = list_.find(item->menuText)) removeItem(*replaced);
     items_.push_back(*item);
     list_.add(item->menuText);
     resetDetails();
@@ -86,7 +80,7 @@ std::optional<MacroMenuItem> MacroOptionsDialog::enteredItem() {
     } else {
         return MacroMenuItem{menuText_.text(), path};
     }
-    path_.setFocus();
+    path_.focus();
     return std::nullopt;
 }
 
@@ -96,7 +90,7 @@ void MacroOptionsDialog::removeItem(int index) {
 }
 
 void MacroOptionsDialog::resetDetails() {
-    path_.setFocus();
+    path_.focus();
     path_.clear();
     menuText_.clear();
     list_.clearSelection();

@@ -21,9 +21,8 @@ TemplateOptionsDialog::TemplateOptionsDialog(const DialogContext& context,
     add_.onClick = [this] { onAdd(); };
     update_.onClick = [this] { onUpdate(); };
     delete_.onClick = list_.onDeleteKey = [this] { onDelete(); };
-    for (const ElectricTemplate& entry : templates) {
+    for (const ElectricTemplate& entry : templates)
         insert(entry);
-    }
     updateButtons();
 }
 
@@ -45,7 +44,7 @@ void TemplateOptionsDialog::onAdd() {
     } else {
         list_.select(insert(entry));
         changed_ = true;
-        name_.setFocus();
+        name_.focus();
         clearEdits();
     }
 }
@@ -57,7 +56,7 @@ void TemplateOptionsDialog::onUpdate() {
 
 void TemplateOptionsDialog::onDelete() {
     removeSelected();
-    list_.setFocus();
+    list_.focus();
     clearEdits();
 }
 

@@ -13,7 +13,8 @@ namespace kelm {
 /// Edits a copy of the electric templates.
 class TemplateOptionsDialog : public DialogBase {
 public:
-    TemplateOptionsDialog(const DialogContext& context, std::span<const ElectricTemplate> templates);
+    TemplateOptionsDialog(const DialogContext& context,
+                          std::span<const ElectricTemplate> templates);
 
     bool changed() const { return changed_; }
     const std::vector<ElectricTemplate>& templates() const { return templates_; }

@@ -52,9 +52,7 @@ void TemplateSet::replace(std::vector<ElectricTemplate> templates) {
 
 bool TemplateSet::runOptionsDialog() {
     TemplateOptionsDialog dialog(context_, templates_);
-    if (!dialog.run() || !dialog.changed()) {
-        return false;
-    }
+    if (!dialog.run() || !dialog.changed()) return false;
     replace(dialog.templates());
     return true;
 }
@@ -70,9 +68,8 @@ void TemplateSet::load() {
 void TemplateSet::save() const {
     BinaryWriter body;
     body.writeWord(std::ssize(templates_));
-    for (const ElectricTemplate& entry : templates_) {
+    for (const ElectricTemplate& entry : templates_)
         writeTemplate(body, entry);
-    }
     templateFile(context_).save(body);
 }
 

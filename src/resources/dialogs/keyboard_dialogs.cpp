@@ -23,21 +23,22 @@ DialogLayout keyboardOptionsLayout() {
 
 DialogLayout keyBindingLayout(std::string caption) {
     using enum BindingControl;
-    return {std::move(caption),
-            row({
-                column({
-                    checkBox(CuaMarking, "&Allow CUA marking"),
-                    form({{"&Prefix Key:", dropDownList(PrefixKey, {.width = 16, .hostText = true})},
-                          {"&Key Code:", dropDownList(KeyCode, {.width = 16})}}),
-                    group("&Extended Code:", {checkBox(Shift, "Shift"), checkBox(Control, "Control"),
-                                              checkBox(Alt, "Alt")}),
-                    stretch(),
-                }),
-                column({label("&Functions Available:"),
-                        listBox(Functions, {.width = 28, .rows = 14, .sorted = true})}),
-                column({okButton("&Update"), pushButton(Remove, "&Remove"), cancelButton(),
-                        helpButton(), stretch()}),
-            })};
+    return {
+        std::move(caption),
+        row({
+            column({
+                checkBox(CuaMarking, "&Allow CUA marking"),
+                form({{"&Prefix Key:", dropDownList(PrefixKey, {.width = 16, .hostText = true})},
+                      {"&Key Code:", dropDownList(KeyCode, {.width = 16})}}),
+                group("&Extended Code:", {checkBox(Shift, "Shift"), checkBox(Control, "Control"),
+                                          checkBox(Alt, "Alt")}),
+                stretch(),
+            }),
+            column({label("&Functions Available:"),
+                    listBox(Functions, {.width = 28, .rows = 14, .sorted = true})}),
+            column({okButton("&Update"), pushButton(Remove, "&Remove"), cancelButton(),
+                    helpButton(), stretch()}),
+        })};
 }
 
 }  // namespace kelm
