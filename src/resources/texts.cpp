@@ -27,6 +27,7 @@ constexpr Entry stringTable[] = {
     {Text::FileInLineNotFound, "Cannot locate the file '%s' specified in the line."},
     {Text::AutoBackupIs, "The file auto backup feature is '%s'"},
     {Text::AskSaveChanges, "The file '%s' has been changed.\n Do you wish to save the changes?"},
+    {Text::Loading, "Loading."},
     {Text::LoadFailed,
      "The program was unable to open the file '%s' for \n editing. The loading of this file has "
      "failed!"},
@@ -40,9 +41,15 @@ constexpr Entry stringTable[] = {
     {Text::OpenFailed, "Unexpected error opening the '%s' file."},
     {Text::NulsReplaced,
      "To load this binary file Kelm replaced the null characters. This file is now read only!"},
+    {Text::TextAfterCtrlZ,
+     "The text after the end of file character (Ctrl-Z) was not loaded. This file is now read "
+     "only!"},
+    {Text::TextAfterCtrlZNotInserted,
+     "The text after the end of file character (Ctrl-Z) was not inserted."},
 
     // Editing
     {Text::LineWrapIs, "The automatic line wrapping feature is '%s'"},
+    {Text::LineTooLong, "A line can not hold more than %d characters."},
     {Text::EnterLiteral, "Enter the literal character required"},
     {Text::BraceFound, "The matching brace character was found"},
     {Text::BraceNotFound, "The matching brace character could not be found!"},

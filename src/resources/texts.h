@@ -23,6 +23,7 @@ enum class Text {
     FileInLineNotFound,
     AutoBackupIs,
     AskSaveChanges,
+    Loading,
     LoadFailed,
     WriteFailed,
     LongLinesCut,
@@ -30,9 +31,12 @@ enum class Text {
     BackupStarted,
     OpenFailed,
     NulsReplaced,
+    TextAfterCtrlZ,
+    TextAfterCtrlZNotInserted,
 
     // Editing
     LineWrapIs,
+    LineTooLong,
     EnterLiteral,
     BraceFound,
     BraceNotFound,

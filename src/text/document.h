@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/file_system.h"
 #include "text/comment_tokens.h"
+#include "text/document_file.h"
 #include "text/line_list.h"
 #include "text/mark.h"
 #include "text/text_line.h"
@@ -17,6 +19,7 @@
 
 namespace kelm {
 
+struct CommentEdit;
 class PrivateClipboard;
 class RegexMatch;
 class Reporter;
@@ -95,6 +98,8 @@ public:
 
     /// The cursor keeps its display column.
     void deleteLine(int number);
+
+    /// Fills the line up to the cursor first. False also on the last line.
     bool joinNextLine();
     void splitCursorLine();
 
@@ -238,23 +243,85 @@ private:
 
     static constexpr int minimumWidth = 80;
 
+    /// Characters of one line. They may reach past its text.
+    struct Run {
+        int index = 0;
+        int count = 0;
+    };
+
+    void makeReal(int number);
+    bool fits(int length);
+    bool insertLines(std::span<const std::string_view> texts);
+    void removeLine(int number);
+
+    /// Changes the text, and turns the action into its inverse.
+    void apply(EditAction& action);
+    void applyToChars(EditAction& action);
+    void applyToLines(EditAction& action);
+    void noteLength(const TextLine& line);
+    void flagLines(LineRange range);
+
+    /// An undoable move, with what it does to the mark.
+    void placeCursor(int number, int index);
+    void setCursor(int number, int index);
+    CursorState cursorState() const;
+    void restore(const CursorState& state);
+
+    /// A cursor move extends a mark that is being made, and may drop a finished one.
+    void markFollowsCursor();
+    void changeMark(const Mark& mark);
+    void setMark(const Mark& mark);
+
+    Run markedRun(int number) const;
+    LineRange markedTextLines() const;
+    LineRange linesToCopy() const;
+    std::string markedPiece(int number) const;
+    bool deleteStream();
+    bool pasteLines(std::span<const std::string_view> pieces);
+    bool pasteColumn(std::span<const std::string_view> pieces);
+    bool pasteStream(std::span<const std::string_view> pieces, bool endsInLineEnd);
+    bool indentAt(int column, std::string_view indentation);
+    bool outdentAt(int column, int distance);
+
+    /// The depth at which a line starts, going by the line above.
+    int depthBefore(int number) const;
+    void markDepthsStale(int number);
+    void checkComments(int number, const CommentEdit& edit);
+    void propagateCommentState();
+
+    void startAfresh(LineList lines);
+    bool readLines();
+    bool writeLines(std::string_view path, LineRange range, const LineSource& textOf);
+    bool writeAllLines(std::string_view path);
+
     const Options& options_;
     PrivateClipboard& clipboard_;
     Reporter& reporter_;
 
-    void changeMark(const Mark& mark);
-
-    mutable LineList lines_{*this};  ///< Looking a line up moves the list's own position.
+    LineList lines_{*this};
     int cursorLine_ = 0;
     Mark mark_;
+    std::array<std::optional<int>, bookmarkCount> bookmarks_;
     UndoManager undoManager_{*this};
     std::int64_t changeCount_ = 0;
     int bulkDepth_ = 0;
     bool readOnly_ = false;
+
+    std::string delimiters_;
+    char quoteChar_ = '\0';
+    char escapeChar_ = '\0';
+    CommentTokens commentTokens_;
+    std::optional<LineRange> staleDepths_;  ///< Lines edited since depths were last propagated.
+
     std::string fullPath_;
     bool hasFileName_ = false;
     bool nulsReplaced_ = false;
+    std::optional<FileStatus> fileStatus_;
+    std::optional<Milliseconds> lastBackupTime_;
+
     int longestWidth_ = minimumWidth;
+    bool layoutChanged_ = false;
+    std::optional<LineRange> repaintLines_;
 };
 
 }  // namespace kelm

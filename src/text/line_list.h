@@ -17,6 +17,7 @@ public:
     int count() const { return lines_.count(); }
 
     /// One empty line stands for every number outside the list.
+    const TextLine& lineAt(int number) const;
     TextLine& lineAt(int number);
 
     /// The new line takes the number; past the end it is appended.

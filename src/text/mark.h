@@ -25,6 +25,9 @@ struct LineRange {
     static LineRange between(int one, int other) {
         return {std::min(one, other), std::max(one, other)};
     }
+    LineRange joinedWith(LineRange other) const {
+        return {std::min(first, other.first), std::max(last, other.last)};
+    }
     bool contains(int line) const { return first <= line && line <= last; }
     bool operator==(const LineRange&) const = default;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "text/line_matcher.h"
 #include "text/search_settings.h"
 #include "text/search_view.h"
 
@@ -46,10 +48,27 @@ public:
     ReplaceResult replace(SearchView& view, bool refresh = true);
 
 private:
+    /// A match, and the only document in which it means anything.
+    struct Found {
+        const Document* document;
+        int line;
+        Match match;
+    };
+
+    std::optional<Found> matchStillThere(const Document& document, LineMatcher& matcher) const;
+    std::optional<Found> markedMatch(const Document& document, LineMatcher& matcher) const;
+    int forwardStart(const Document& document, LineMatcher& matcher) const;
+    std::optional<Found> searchForward(const Document& document, LineMatcher& matcher) const;
+    std::optional<Found> searchBackward(const Document& document, LineMatcher& matcher) const;
+    bool showNextMatch(SearchView& view, LineMatcher& matcher);
+    ReplaceResult replaceOne(SearchView& view, LineMatcher& matcher);
+    ReplaceResult replaceAll(Document& document, LineMatcher& matcher);
+
     IniFile& iniFile_;
     Reporter& reporter_;
     SearchSettings settings_;
     SearchSettings savedCopy_;
+    std::optional<Found> lastFound_;
 };
 
 }  // namespace kelm

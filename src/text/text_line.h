@@ -13,6 +13,8 @@ class Document;
 
 enum class CaseChange { Lower, Upper, Toggle };
 
+std::string withCase(std::string_view text, CaseChange change);
+
 /// One line of a document, with the place where the cursor stands, or last stood, in it.
 ///
 /// Queries work on any line. Moves and edits are undoable and belong to the cursor line, the only
@@ -74,7 +76,8 @@ public:
     bool typeString(std::string_view typed);
     bool typeChar(char character, int count = 1);
 
-    /// At the end of the text this joins the next line, which counts as one character.
+    /// The end of the text counts as one character, and deleting it joins the next line. False
+    /// when that cannot be done, which ends the deleting.
     bool deleteChars(int count);
     void backspace(int count = 1);
     void deleteToStart();
@@ -90,7 +93,12 @@ private:
     /// The blanks, or tabs and blanks, that reach from the end of the text to an index past it.
     std::string paddingTo(int index) const;
     std::optional<ColumnRange> literalBounds() const;
-    void deleteRange(int from, int to);
+
+    /// The far end of the run of blanks, delimiters or word characters after, or before, an index.
+    int runEnd(int index) const;
+    int runStart(int index) const;
+
+    void deleteAtCursor(int count);
 
     DynString text_;
     Document* owner_;

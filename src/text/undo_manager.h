@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -20,8 +19,8 @@ public:
     void beginGroup() { groupOpen_ = false; }
 
     /// False when there is no step. Neither one extends or drops the mark as a cursor move would.
-    bool undo() { return replay(undoStack_, redoStack_); }
-    bool redo() { return replay(redoStack_, undoStack_); }
+    bool undo();
+    bool redo();
 
     void clear();
 
@@ -31,10 +30,10 @@ public:
 private:
     friend class Document;
 
-    /// Leads from the document as it is to the document on the other side of the step.
     struct Step {
-        CursorState cursor;
-        std::vector<EditAction> actions;  ///< To be run from the last to the first.
+        CursorState before;
+        CursorState after;                ///< Known once the step has been undone.
+        std::vector<EditAction> actions;  ///< Run from last to first, they cross the step again.
     };
 
     /// Called before anything changes, so that the step knows where it began.
@@ -43,7 +42,9 @@ private:
     /// Runs the action and keeps it. What could be redone no longer fits the text, and is dropped.
     void perform(EditAction action);
 
-    bool replay(std::vector<Step>& from, std::vector<Step>& to);
+    /// Crosses the top step of one stack and moves it to the other.
+    const Step& replay(std::vector<Step>& from, std::vector<Step>& to);
+    void mergeTopSteps();
 
     Document& document_;
     std::vector<Step> undoStack_;

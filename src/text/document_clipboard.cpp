@@ -1,0 +1,119 @@
+#include "text/document.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/message_buffer.h"
+#include "foundation/private_clipboard.h"
+#include "foundation/reporter.h"
+
+namespace kelm {
+namespace {
+
+constexpr std::size_t clipboardLimit = 50'000;
+constexpr std::string_view lineEnd = "\r\n";
+
+/// A line end at the very end begins no further piece.
+std::vector<std::string_view> piecesOf(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        pieces.push_back(text.substr(0, text.find(lineEnd)));
+        text.remove_prefix(std::min(pieces.back().size() + lineEnd.size(), text.size()));
+    }
+    return pieces;
+}
+
+}  // namespace
+
+bool Document::copyMark() {
+    if (!hasMark()) return false;
+    const bool severalLines = markLines().first < markLines().last;
+    const LineRange lines = linesToCopy();
+    std::string text;
+    for (int number = lines.first; number <= lines.last; ++number) {
+        text += markedPiece(number);
+        if (severalLines) text += lineEnd;
+        if (text.size() > clipboardLimit) {
+            reporter_.showNotice(message(Text::MarkTooLarge, std::to_string(number - lines.first)));
+            return false;
+        }
+    }
+    clipboard_.putText(text, mark_.type);
+    return true;
+}
+
+void Document::copyCursorLine() {
+    clipboard_.putText(std::string(cursorLine().text()).append(lineEnd), MarkType::Line);
+}
+
+bool Document::paste() {
+    const std::string text = clipboard_.text().value_or("");
+    if (text.empty()) return true;
+    const MarkType type = clipboard_.markType();
+    const std::vector<std::string_view> pieces = piecesOf(text);
+    const BulkOperation bulk(*this);
+    return undoManager_.allOrNothing([&] {
+        if (type == MarkType::Column) return pasteColumn(pieces);
+        if (type == MarkType::Line) return pasteLines(pieces);
+        if (options_.insertAfterCursor && cursorLine().isCursorAtStart()) return pasteLines(pieces);
+        return pasteStream(pieces, text.ends_with(lineEnd));
+    });
+}
+
+bool Document::pasteOverMark() {
+    if (!hasMark() || !clipboard_.hasText()) return false;
+    const TextPoint start = markRange().start;
+    const BulkOperation bulk(*this);
+    return undoManager_.allOrNothing([&] {
+        if (!deleteMark()) return false;
+        gotoLineColumn(start.line, start.column);
+        return paste();
+    });
+}
+
+/// Marking whole lines down to the position past the last one takes no empty line along.
+LineRange Document::linesToCopy() const {
+    return mark_.type == MarkType::Line && markLines().first < lineCount() ? markedTextLines()
+                                                                            : markLines();
+}
+
+/// Filled with blanks to the width of the mark, unless that is a stream over several lines.
+std::string Document::markedPiece(int number) const {
+    const TextLine& line = lineAt(number);
+    const Run run = markedRun(number);
+    const bool ragged = mark_.isStream() && markLines().first < markLines().last;
+    return line.copyPadded(run.index,
+                           ragged ? std::min(run.count, line.length() - run.index) : run.count);
+}
+
+bool Document::pasteLines(std::span<const std::string_view> pieces) {
+    const int column = cursorLine().displayColumn();
+    if (!insertLines(pieces)) return false;
+    cursorLine().moveCursorToColumn(column);
+    return true;
+}
+
+bool Document::pasteColumn(std::span<const std::string_view> pieces) {
+    const TextPoint start = cursorPoint();
+    for (const std::string_view piece : pieces) {
+        if (!cursorLineForEdit().typeString(piece)) return false;
+        gotoLineColumn(cursorLine_ + 1, start.column);
+    }
+    if (!options_.briefCursor) gotoLineColumn(start.line, start.column);
+    return true;
+}
+
+/// A stream of several lines is copied with a line end after its last piece, which is where the
+/// rest of the broken line joins it again.
+bool Document::pasteStream(std::span<const std::string_view> pieces, bool endsInLineEnd) {
+    if (!cursorLineForEdit().typeString(pieces.front())) return false;
+    if (pieces.size() > 1 || endsInLineEnd) enter();
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        if (endsInLineEnd && i + 1 == pieces.size()) return cursorLine().typeString(pieces[i]);
+        if (!insertLine(pieces[i])) return false;
+        cursorDown();
+    }
+    return true;
+}
+
+}  // namespace kelm

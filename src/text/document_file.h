@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/options.h"
+#include "text/mark.h"
+
+namespace kelm {
+
+class Reporter;
+
+using LineSink = std::function<void(std::string_view text)>;
+using LineSource = std::function<std::string(int number)>;
+
+/// The ways in which the lines that were read fall short of the file.
+struct ReadLosses {
+    bool longLinesCut = false;
+    bool nulsReplaced = false;
+    bool textAfterCtrlZ = false;
+};
+
+/// A text file, with the line ends and the code page that the options name.
+class DocumentFile {
+public:
+    DocumentFile(std::string_view path, const Options& options) : path_(path), options_(options) {}
+
+    /// Hands over line after line, showing its progress. None when the file could not be read to
+    /// its end: the lines so far are then to be dropped.
+    std::optional<ReadLosses> readLines(const LineSink& sink, Reporter& reporter) const;
+
+    /// Replaces the file, or leaves it as it was. Every line gets a line end.
+    [[nodiscard]] bool writeLines(LineRange range, const LineSource& textOf) const;
+
+private:
+    std::string path_;
+    const Options& options_;
+};
+
+}  // namespace kelm

@@ -1,0 +1,149 @@
+#include "text/document.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "foundation/message_buffer.h"
+#include "foundation/reporter.h"
+#include "platform/system/paths.h"
+
+namespace kelm {
+namespace {
+
+constexpr std::string_view noName = "name.bad";
+
+}  // namespace
+
+void Document::setFileName(std::string_view path) {
+    hasFileName_ = !path.empty();
+    fullPath_ = hasFileName_ ? path : noName;
+}
+
+std::string Document::shortName() const {
+    return fileNameOf(fullPath_);
+}
+
+void Document::makeEmpty() {
+    LineList lines(*this);
+    lines.insert(0, {});
+    startAfresh(std::move(lines));
+    hasFileName_ = false;
+    nulsReplaced_ = false;
+}
+
+bool Document::load() {
+    if (fullPath_.empty()) return false;
+    if (readLines()) return true;
+    makeEmpty();
+    return false;
+}
+
+bool Document::reload() {
+    if (!hasFileName_) return false;
+    const CursorState cursor = cursorState();
+    const bool loaded = readLines();
+    restore(cursor);
+    reporter_.inform({});
+    return loaded;
+}
+
+bool Document::insertFile(std::string_view path, int number) {
+    std::vector<std::string> texts;
+    const auto losses =
+        DocumentFile(path, options_)
+            .readLines([&](std::string_view text) { texts.emplace_back(text); }, reporter_);
+    if (!losses) return false;
+    {
+        const BulkOperation bulk(*this);
+        moveToLine(number);
+        makeReal(cursorLine_);
+        const int startLine = cursorLine_;
+        insertLines(std::vector<std::string_view>(texts.begin(), texts.end()));
+        moveToLine(startLine);
+    }
+    markFollowsCursor();
+    if (losses->longLinesCut) reporter_.showNotice(message(Text::LongLinesCut));
+    if (losses->textAfterCtrlZ) reporter_.showNotice(message(Text::TextAfterCtrlZNotInserted));
+    return true;
+}
+
+bool Document::save() {
+    if (!hasFileName_ || !writeAllLines(fullPath_)) return false;
+    fileStatus_ = fileStatus(fullPath_);
+    readOnly_ = false;
+    discardChanges();
+    return true;
+}
+
+bool Document::writeMarkToFile(std::string_view path) {
+    return hasMark() &&
+           writeLines(path, linesToCopy(), [this](int number) { return markedPiece(number); });
+}
+
+bool Document::writeBackup(std::string_view directory) {
+    // A backup that is itself being edited must not be saved behind the user's back.
+    const std::string path = joinPath(directory, shortName());
+    const bool written =
+        hasFileName_ && isModified() && !isSameFile(path, fullPath_) && writeAllLines(path);
+    lastBackupTime_ = runningTime();
+    return written;
+}
+
+Milliseconds Document::lastBackupTime() {
+    if (!lastBackupTime_ || !isModified()) lastBackupTime_ = runningTime();
+    return *lastBackupTime_;
+}
+
+bool Document::checkChangedOnDisk() {
+    const auto status = hasFileName_ ? fileStatus(fullPath_) : std::nullopt;
+    if (!status || (fileStatus_ && fileStatus_->modified == status->modified)) return false;
+    fileStatus_ = status;
+    return true;
+}
+
+void Document::startAfresh(LineList lines) {
+    lines_ = std::move(lines);
+    cursorLine_ = 0;
+    longestWidth_ = minimumWidth;
+    layoutChanged_ = false;
+    discardChanges();
+    recountComments();
+    flagLines({0, LineRange::endless});
+}
+
+/// Changes nothing unless the whole file could be read.
+bool Document::readLines() {
+    // Taken first, so that a write during the reading shows as a change on disk.
+    const auto status = fileStatus(fullPath_);
+    LineList lines(*this);
+    int longestWidth = minimumWidth;
+    const auto append = [&](std::string_view text) {
+        longestWidth = std::max(longestWidth, lines.insert(lines.count(), text).length());
+    };
+    const auto losses = DocumentFile(fullPath_, options_).readLines(append, reporter_);
+    if (!losses) return false;
+
+    startAfresh(std::move(lines));
+    longestWidth_ = longestWidth;
+    fileStatus_ = status;
+    nulsReplaced_ = losses->nulsReplaced;
+    if (losses->nulsReplaced || losses->textAfterCtrlZ) readOnly_ = true;
+    if (losses->longLinesCut) reporter_.showNotice(message(Text::LongLinesCut));
+    if (losses->nulsReplaced) reporter_.showNotice(message(Text::NulsReplaced));
+    if (losses->textAfterCtrlZ) reporter_.showNotice(message(Text::TextAfterCtrlZ));
+    return true;
+}
+
+bool Document::writeLines(std::string_view path, LineRange range, const LineSource& textOf) {
+    if (DocumentFile(path, options_).writeLines(range, textOf)) return true;
+    reporter_.fail(message(Text::OpenFailed, path));
+    return false;
+}
+
+bool Document::writeAllLines(std::string_view path) {
+    return writeLines(path, {0, lineCount() - 1},
+                      [this](int number) { return std::string(lineAt(number).text()); });
+}
+
+}  // namespace kelm
