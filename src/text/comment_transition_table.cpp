@@ -151,7 +151,8 @@ bool CommentTransitionTable::isConclusive(const CommentEdit& edit) const {
                             classOf(tokens_.close.front()) == Inner;
     const std::array nearby{edit.charAt(-2), edit.charAt(-1), edit.charAt(0), edit.charAt(1),
                             edit.typed};
-    const auto count = std::ranges::count_if(nearby, [this](char c) { return classOf(c) != Other; });
+    const auto count =
+        std::ranges::count_if(nearby, [this](char c) { return classOf(c) != Other; });
     return count <= (usualShape ? CommentTokens::maxLength : 0);
 }
 

@@ -124,7 +124,8 @@ bool Document::indentAt(int column, std::string_view indentation) {
     for (int number = lines.first; number <= lines.last; ++number) {
         const TextLine& line = lineAt(number);
         const int index = line.indexOfColumn(column);
-        if (!replaceChars(number, index, 0, line.paddingTo(index).append(indentation))) return false;
+        if (!replaceChars(number, index, 0, line.paddingTo(index).append(indentation)))
+            return false;
     }
     return true;
 }

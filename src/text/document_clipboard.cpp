@@ -74,7 +74,7 @@ bool Document::pasteOverMark() {
 /// Marking whole lines down to the position past the last one takes no empty line along.
 LineRange Document::linesToCopy() const {
     return mark_.type == MarkType::Line && markLines().first < lineCount() ? markedTextLines()
-                                                                            : markLines();
+                                                                           : markLines();
 }
 
 /// Filled with blanks to the width of the mark, unless that is a stream over several lines.

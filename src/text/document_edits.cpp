@@ -11,7 +11,8 @@ namespace {
 
 using Kind = EditAction::Kind;
 
-/// Just after the last blank before the cursor, or 0. In the space past the text, any place will do.
+/// Just after the last blank before the cursor, or 0. In the space past the text, any place will
+/// do.
 int wrapPointOf(const TextLine& line) {
     int index = line.cursorIndex() - 1;
     if (index >= line.length()) return index;

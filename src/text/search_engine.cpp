@@ -97,6 +97,10 @@ ReplaceResult SearchEngine::replace(SearchView& view, bool refresh) {
         return {.refused = true};
     }
     LineMatcher matcher(settings_, document);
+    // Text that was found but is no longer marked has to be found again, not stepped over.
+    if (lastFound_ && lastFound_->match.length > 0 && !markedMatch(document, matcher)) {
+        lastFound_.reset();
+    }
     const ReplaceResult result =
         settings_.replaceAll ? replaceAll(document, matcher) : replaceOne(view, matcher);
     view.updateAfterEdit(refresh);
@@ -190,7 +194,8 @@ ReplaceResult SearchEngine::replaceOne(SearchView& view, LineMatcher& matcher) {
 ReplaceResult SearchEngine::replaceAll(Document& document, LineMatcher& matcher) {
     const bool forward = settings_.forward;
     int startLine = document.cursorLineIndex();
-    int startIndex = forward ? forwardStart(document, matcher) : document.cursorLine().cursorIndex();
+    int startIndex =
+        forward ? forwardStart(document, matcher) : document.cursorLine().cursorIndex();
     if (const auto marked = markedMatch(document, matcher)) {
         startLine = marked->line;
         startIndex = marked->match.offset + (forward ? 0 : 1);

@@ -47,12 +47,11 @@ bool UndoManager::allOrNothing(const std::function<bool()>& edits) {
     std::vector<Step> redoStack = std::exchange(redoStack_, {});
 
     const bool done = edits();
-    if (undoStack_.size() > stepCount) {
-        if (!done) {
-            undo();
-        } else if (wasOpen) {
-            mergeTopSteps();
-        }
+    while (!done && undoStack_.size() > stepCount) {
+        undo();
+    }
+    while (wasOpen && undoStack_.size() > stepCount) {
+        mergeTopSteps();
     }
     if (document_.changeCount() == changeCount) redoStack_ = std::move(redoStack);
     groupOpen_ = groupOpen_ || wasOpen;
