@@ -29,6 +29,8 @@ public:
     /// Reaches every lexer at once; the panes have yet to repaint.
     void setScheme(const ColorScheme& scheme);
 
+    std::shared_ptr<SyntaxLexer> defaultLexer() const { return defaultLexer_; }
+
     /// The lexer of the extension's profile file, or the built-in one when there is no such file.
     std::shared_ptr<SyntaxLexer> profileForExtension(std::string_view extension);
 

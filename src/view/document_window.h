@@ -50,6 +50,7 @@ protected:
 
 private:
     void rebuildTitle();
+    std::string takePrintRow(PrintPageInfo& info) const;
 
     ViewContext context_;
     EditPane pane_;

@@ -78,7 +78,6 @@ private:
     void fitView();
     void repaintDirtyLines();
     void followScroll(Point oldPosition);
-    void keepCursorLeftOfEdge();
 
     void beginDrag(const MouseEvent& event);
     void endDrag();

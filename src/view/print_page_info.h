@@ -23,7 +23,6 @@ struct PrintPageInfo {
     int toPage = 0;
     bool selectionOnly = false;
 
-    int tabSize = 1;
     int nextLine = 0;
     int nextColumn = 0;  ///< Where the next row begins in a line that is longer than one.
     int endLine = 0;     ///< Just past the last line to print.

@@ -1,0 +1,87 @@
+#include "view/document_window.h"
+
+#include "foundation/busy_cursor.h"
+#include "foundation/message_buffer.h"
+#include "platform/controls/message_box.h"
+#include "platform/system/paths.h"
+#include "platform/window/frame_window.h"
+
+namespace kelm {
+
+DocumentWindow::DocumentWindow(FrameWindow& frame, ViewContext context)
+    : MdiChildBase(frame, EditPane::untitledName, WindowKind::Document, context.reporter),
+      context_(context),
+      pane_(*this, context) {}
+
+void DocumentWindow::newFile() {
+    openFile({});
+}
+
+bool DocumentWindow::openFile(std::string_view path) {
+    const BusyCursor busy;
+    const bool opened = pane_.openFile(path);
+    rebuildTitle();
+    if (!opened) reporter().fail(message(Text::InternalError, "ornpan01", "2562"));
+    return opened;
+}
+
+bool DocumentWindow::saveIfModified() {
+    const BusyCursor busy;
+    return !document().isModified() || document().save();
+}
+
+bool DocumentWindow::saveAs(std::string_view path) {
+    const BusyCursor busy;
+    const std::string oldExtension = extensionOf(fileName());
+    const bool saved = document().saveAs(path);
+    rebuildTitle();
+
+    const std::string extension = extensionOf(fileName());
+    if (!oldExtension.empty() && !extension.empty() && extension != oldExtension)
+        pane_.chooseProfile(fileName());
+    pane_.focus();
+    return saved;
+}
+
+bool DocumentWindow::querySaveChanges() {
+    if (!document().isModified()) return true;
+    activate();
+    const Answer answer = showMessageBox(&frame(), message(Text::AskSaveChanges, fileName()),
+                                         productName, MessageButtons::YesNoCancel);
+    if (answer == Answer::Yes) frame().onCommand(Command::FileSave);
+    if (answer == Answer::No) document().discardChanges();
+    return !document().isModified();
+}
+
+void DocumentWindow::updateTitle() {
+    if (document().isModified() != shownModified_) rebuildTitle();
+}
+
+void DocumentWindow::setFullPathTitle(bool fullPathTitle) {
+    fullPathTitle_ = fullPathTitle;
+    rebuildTitle();
+}
+
+bool DocumentWindow::onClose() {
+    if (document().isModified()) return context_.host.closeChild(*this);
+    context_.host.clearPosition();
+    return true;
+}
+
+void DocumentWindow::onMdiActivate() {
+    MdiChildBase::onMdiActivate();
+    context_.processor.setActivePane(&pane_);
+    pane_.placeCaret();
+}
+
+void DocumentWindow::rebuildTitle() {
+    shownModified_ = document().isModified();
+    setTitle((fullPathTitle_ ? fileName() : document().shortName()) + (shownModified_ ? "*" : ""));
+}
+
+DocumentWindow* asDocumentWindow(MdiChild* child) {
+    return windowKind(child) == WindowKind::Document ? static_cast<DocumentWindow*>(child)
+                                                     : nullptr;
+}
+
+}  // namespace kelm
