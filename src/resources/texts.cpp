@@ -187,6 +187,7 @@ constexpr Entry stringTable[] = {
     {Text::NotPrinted, "'%s' not printed. %s"},
     {Text::PrintOutOfMemory, "Out of memory."},
     {Text::PrintOutOfDisk, "Out of disk space."},
+    {Text::PrintSupport, "Print Support at File: %s  Line: %d"},
     {Text::PrintCancelled, "Printing canceled."},
     {Text::PrintAborted, "Printing aborted in Print Manager."},
     {Text::PrintFailed, "Error encountered during printing."},

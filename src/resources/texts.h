@@ -154,6 +154,7 @@ enum class Text {
     NotPrinted,
     PrintOutOfMemory,
     PrintOutOfDisk,
+    PrintSupport,
     PrintCancelled,
     PrintAborted,
     PrintFailed,

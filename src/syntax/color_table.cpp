@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/ascii.h"
 #include "platform/system/file_system.h"
-#include "platform/system/paths.h"
+#include "syntax/profile_files.h"
 #include "syntax/syntax_lexer.h"
 
 namespace kelm {
@@ -78,12 +77,6 @@ std::shared_ptr<SyntaxLexer> ColorTable::profileForExtension(std::string_view ex
 
 void ColorTable::dropProfile(std::string_view extension) {
     lexerCache_.erase(profileFilePath(configuration_, extension));
-}
-
-std::string profileFilePath(const Configuration& configuration, std::string_view extension) {
-    std::string part = upperCased(extension.substr(0, ExtensionProfile::maxExtension));
-    std::ranges::replace(part, pathSeparator, '_');
-    return configuration.directory(InstallDirectory::Configuration) + "KELM" + part + ".PRF";
 }
 
 }  // namespace kelm

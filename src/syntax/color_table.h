@@ -48,7 +48,4 @@ private:
     std::map<std::string, std::shared_ptr<SyntaxLexer>> lexerCache_;  ///< By the profile's path.
 };
 
-/// Only the first three characters of the extension count, in any case.
-std::string profileFilePath(const Configuration& configuration, std::string_view extension);
-
 }  // namespace kelm

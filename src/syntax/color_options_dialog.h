@@ -1,0 +1,41 @@
+#pragma once
+
+#include "resources/dialogs/syntax_dialogs.h"
+#include "syntax/color_table.h"
+#include "ui/dialogs/dialog_base.h"
+#include "ui/dialogs/owner_draw_list_box.h"
+
+namespace kelm {
+
+/// Lists the palette, each colour with a swatch.
+class ColorListBox : public OwnerDrawListBox {
+public:
+    ColorListBox(Dialog& dialog, ControlId id);
+
+protected:
+    void drawItem(Canvas& canvas, int index, const ItemLook& look) override;
+};
+
+/// Lets the user pick a preset, or a colour for each slot. Only Update changes the table, after
+/// which the panes have to be repainted.
+class ColorOptionsDialog : public DialogBase {
+public:
+    ColorOptionsDialog(DialogContext context, ColorTable& colorTable);
+
+protected:
+    void onOk() override;
+
+private:
+    void fillLists();
+    void onPresetPicked();
+    void onGroupPicked();
+    void onColorPicked();
+
+    ColorTable& colorTable_;
+    ColorScheme working_{};
+    ComboBox presets_{*this, ColorControl::Presets};
+    ListBox groups_{*this, ColorControl::Groups};
+    ColorListBox colors_{*this, ColorControl::Colors};
+};
+
+}  // namespace kelm
