@@ -214,6 +214,7 @@ public:
 
     /// These report a failure, after which the file and the document are as they were.
     bool save();
+    bool saveAs(std::string_view path);
     bool writeMarkToFile(std::string_view path);
 
     /// Copies a named document with unsaved changes into the directory.

@@ -5,13 +5,16 @@
 #include "platform/controls/message_box.h"
 #include "platform/system/paths.h"
 #include "platform/window/frame_window.h"
+#include "resources/pictures.h"
 
 namespace kelm {
 
 DocumentWindow::DocumentWindow(FrameWindow& frame, ViewContext context)
     : MdiChildBase(frame, EditPane::untitledName, WindowKind::Document, context.reporter),
       context_(context),
-      pane_(*this, context) {}
+      pane_(*this, context) {
+    setIcon(Image(documentIcon()));
+}
 
 void DocumentWindow::newFile() {
     openFile({});
