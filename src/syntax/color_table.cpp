@@ -17,16 +17,11 @@ struct SlotKey {
 };
 
 constexpr SlotKey slotKeys[] = {
-    {ColorSlot::Symbol, "Symbol"},
-    {ColorSlot::String, "String"},
-    {ColorSlot::Number, "Number"},
-    {ColorSlot::Comment, "Comment"},
-    {ColorSlot::Keyword, "Keyword"},
-    {ColorSlot::DefaultText, "Default"},
-    {ColorSlot::Preprocessor, "Preproc"},
-    {ColorSlot::MarkingBackground, "Markblock"},
-    {ColorSlot::MarkingText, "Marktext"},
-    {ColorSlot::Background, "Background"},
+    {ColorSlot::Symbol, "Symbol"},        {ColorSlot::String, "String"},
+    {ColorSlot::Number, "Number"},        {ColorSlot::Comment, "Comment"},
+    {ColorSlot::Keyword, "Keyword"},      {ColorSlot::DefaultText, "Default"},
+    {ColorSlot::Preprocessor, "Preproc"}, {ColorSlot::MarkingBackground, "Markblock"},
+    {ColorSlot::MarkingText, "Marktext"}, {ColorSlot::Background, "Background"},
 };
 
 }  // namespace

@@ -12,13 +12,13 @@ namespace {
 constexpr std::size_t maxKeywordCount = 0xFFFF;
 
 constexpr std::string_view builtInKeywords[] = {
-    "asm",      "auto",     "break",     "case",     "catch",   "cdecl",    "char",      "class",
-    "const",    "continue", "default",   "delete",   "do",      "double",   "else",      "enum",
-    "extern",   "far",      "float",     "for",      "friend",  "goto",     "huge",      "if",
-    "inline",   "int",      "interrupt", "long",     "near",    "new",      "operator",  "overload",
-    "pascal",   "private",  "protected", "public",   "register", "return",  "short",     "signed",
-    "sizeof",   "static",   "struct",    "switch",   "template", "this",    "throw",     "try",
-    "typedef",  "union",    "unsigned",  "virtual",  "void",    "volatile", "while",
+    "asm",     "auto",     "break",     "case",    "catch",    "cdecl",    "char",     "class",
+    "const",   "continue", "default",   "delete",  "do",       "double",   "else",     "enum",
+    "extern",  "far",      "float",     "for",     "friend",   "goto",     "huge",     "if",
+    "inline",  "int",      "interrupt", "long",    "near",     "new",      "operator", "overload",
+    "pascal",  "private",  "protected", "public",  "register", "return",   "short",    "signed",
+    "sizeof",  "static",   "struct",    "switch",  "template", "this",     "throw",    "try",
+    "typedef", "union",    "unsigned",  "virtual", "void",     "volatile", "while",
 };
 
 /// A text field has room for a NUL after its last character.
