@@ -62,6 +62,7 @@ constexpr Entry stringTable[] = {
     {Text::NeedsDocument, "Action can only be performed on an active document!"},
     {Text::BadBookmarkNumber, "Kelm only supports bookmarks '0' through '9'."},
     {Text::BookmarkNotSet, "No bookmark set at this location."},
+    {Text::AtBookmark, "At bookmark '%d'"},
     {Text::NothingMarked, "No area is currently marked"},
 
     // Searching
@@ -78,6 +79,7 @@ constexpr Entry stringTable[] = {
     {Text::ScanCancelled, "The function scanning was cancelled by the user!"},
     {Text::SearchRegexIs, "The search regular expression is '%s'"},
     {Text::SearchCompleted, "Search completed."},
+    {Text::ReplaceCompleted, "Replacement completed with %d occurrences changed."},
     {Text::NotFoundToEnd, "Reached end of file. String '%s' not found."},
     {Text::NotFoundToStart, "Reached start of file. String '%s' not found."},
 
@@ -119,6 +121,7 @@ constexpr Entry stringTable[] = {
     // Options and settings files
     {Text::FilterExampleCopied,
      "An example is now in the clipboard. Use Ctrl+V to paste into the edit field required"},
+    {Text::FilterExample, "Example Filter (*.x,*,xx,*.xxx) |*.x;*.xx;*.xxx|"},
     {Text::AskReplaceExtension,
      "The extension '%s' already exists. Do you want to replace\n the old extension?"},
     {Text::AskDeleteExtension, "Are you sure you want to delete the '%s' extension profile?"},
@@ -172,6 +175,7 @@ constexpr Entry stringTable[] = {
     {Text::NoHelpFiles,
      "No 'WinHelp' files are installed. Refer to 'Help | Quick Configuration' menu item for more "
      "details."},
+    {Text::VersionLine, "Version %s"},
     {Text::HelpFileFailed, "Error processing '%s' help file.\n"},
     {Text::HelpIndexNotWritten, "Can't write help index file to disk."},
     {Text::UnknownHelpFormat, "Unknown help file format."},

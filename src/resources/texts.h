@@ -47,6 +47,7 @@ enum class Text {
     NeedsDocument,
     BadBookmarkNumber,
     BookmarkNotSet,
+    AtBookmark,
     NothingMarked,
 
     // Searching
@@ -62,6 +63,7 @@ enum class Text {
     ScanCancelled,
     SearchRegexIs,
     SearchCompleted,
+    ReplaceCompleted,
     NotFoundToEnd,
     NotFoundToStart,
 
@@ -99,6 +101,7 @@ enum class Text {
 
     // Options and settings files
     FilterExampleCopied,
+    FilterExample,
     AskReplaceExtension,
     AskDeleteExtension,
     InfoFileOpenFailed,
@@ -139,6 +142,7 @@ enum class Text {
 
     // Help
     NoHelpFiles,
+    VersionLine,
     HelpFileFailed,
     HelpIndexNotWritten,
     UnknownHelpFormat,

@@ -28,6 +28,9 @@ public:
 
     /// When set, receives every key but Tab and the modifiers, in place of the box and its dialog.
     std::function<void(KeyStroke)> onCaptureKey;
+
+private:
+    ItemModel& model() const override;
 };
 
 }  // namespace kelm

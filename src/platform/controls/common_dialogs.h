@@ -32,6 +32,7 @@ struct FileRequest {
     Kind kind = Kind::Open;
     std::string title;
     std::vector<FileType> types;
+    int type = 0;  ///< The one that is picked at first.
 
     /// What the name field starts with: a name, a path, or patterns for the files to list.
     std::string name;
@@ -39,6 +40,7 @@ struct FileRequest {
 
 struct FileChoice {
     std::vector<std::string> paths;  ///< Absolute. None after Cancel.
+    int type = 0;
 
     /// The patterns last typed as the name, if any were; empty when a type was picked since.
     std::optional<std::string> patterns;

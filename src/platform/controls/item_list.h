@@ -8,6 +8,8 @@
 
 namespace kelm {
 
+class ItemModel;
+
 /// What list boxes and combo boxes share: lines of text, of which one may be selected.
 class ItemList : public Control {
 public:
@@ -43,6 +45,9 @@ public:
 
 protected:
     using Control::Control;
+
+private:
+    virtual ItemModel& model() const = 0;
 };
 
 }  // namespace kelm

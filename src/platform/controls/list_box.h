@@ -18,7 +18,7 @@ struct ItemToDraw {
 
 class ListBox : public ItemList {
 public:
-    ListBox(Dialog& dialog, ControlId id);
+    ListBox(Dialog& dialog, ControlId id) : ItemList(dialog, id) {}
 
     /// A list of display text that fills the child window and takes its focus. It scrolls sideways
     /// as far as its longest line.
@@ -41,7 +41,7 @@ public:
     std::function<void(Canvas&, const ItemToDraw&)> onDrawItem;
 
 private:
-    void connect();
+    ItemModel& model() const override;
 };
 
 }  // namespace kelm

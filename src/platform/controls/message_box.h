@@ -6,7 +6,8 @@
 
 namespace kelm {
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+/// Enter presses the one named first.
+enum class MessageButtons { Ok, YesNo, NoYes, YesNoCancel };
 enum class MessageIcon { None, Error };
 enum class Answer { Ok, Yes, No, Cancel };
 

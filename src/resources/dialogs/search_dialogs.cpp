@@ -27,7 +27,7 @@ LayoutItem findNextButton() {
 }
 
 DialogLayout numberLayout(std::string caption, std::string_view prompt, std::string_view action) {
-    const FieldStyle number{.width = 10, .limit = 9, .digitsOnly = true};
+    const FieldStyle number{.width = 10, .limit = numberLength, .digitsOnly = true};
     return {std::move(caption), column({
                                     form({{prompt, edit(NumberControl::Number, number)}}),
                                     row({okButton(action), cancelButton(), helpButton()}),

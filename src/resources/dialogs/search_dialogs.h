@@ -23,6 +23,7 @@ DialogLayout replaceLayout();
 
 /// The edit of the dialogs that ask for one number.
 enum class NumberControl { Number = 136 };
+inline constexpr int numberLength = 9;
 
 DialogLayout gotoLineLayout();
 DialogLayout gotoBookmarkLayout();

@@ -10,9 +10,9 @@
 
 namespace kelm {
 
-/// Asks for file names, starting in the current directory. A filter is a run of
-/// "description|patterns|" pairs. The object is cheap to keep: the window exists only while it
-/// runs, and only one file dialog runs at a time.
+/// Asks for file names. It starts in the current directory, and a choice changes to its own. A
+/// filter is a run of "description|patterns|" pairs. The object is cheap to keep: the window exists
+/// only while it runs, and only one file dialog runs at a time.
 class FileDialog {
 public:
     /// Offers the user's file types, followed by the default ones if those are used.
@@ -32,6 +32,7 @@ private:
     std::string title_;
     DialogNumber number_;
     std::vector<FileType> types_;
+    int type_ = 0;
     std::string rememberedPattern_;
 };
 

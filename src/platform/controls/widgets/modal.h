@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+#include "platform/controls/common_dialogs.h"
+
+namespace kelm {
+
+/// Shows the dialog and waits for its end, with its owners locked. The help viewer, which belongs
+/// to no other window, stays usable.
+int runModal(QDialog& dialog);
+
+/// The same for one of Qt's own dialogs, made for this one run as a local variable, with
+/// `widgetOf(&hooks.owner)` as its parent. True when it was accepted.
+bool runCommonDialog(QDialog& dialog, const CommonDialogHooks& hooks);
+
+/// Hands the keyboard back from a dialog that has ended, whatever the desktop would choose.
+void activateOwner(const QDialog& dialog);
+
+}  // namespace kelm
