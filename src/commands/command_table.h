@@ -22,14 +22,14 @@ enum class Needs {
 };
 
 /// Whether the active pane is brought up to date after a command.
-enum class Refresh { Yes, No };
+enum class FollowUp { Refresh, NoRefresh };
 
 struct CommandTableEntry {
     Command id;
     std::string_view name;
     CommandHandler handler;
     Needs needs = Needs::Nothing;
-    Refresh refresh = Refresh::Yes;
+    FollowUp followUp = FollowUp::Refresh;
 };
 
 /// Binds the number of every command to its name and its handler.
