@@ -76,6 +76,16 @@ bool Document::save() {
     return true;
 }
 
+bool Document::saveAs(std::string_view path) {
+    std::string oldPath = fullPath_;
+    const bool hadFileName = hasFileName_;
+    setFileName(path);
+    if (save()) return true;
+    fullPath_ = std::move(oldPath);
+    hasFileName_ = hadFileName;
+    return false;
+}
+
 bool Document::writeMarkToFile(std::string_view path) {
     return hasMark() &&
            writeLines(path, linesToCopy(), [this](int number) { return markedPiece(number); });
