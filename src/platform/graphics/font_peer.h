@@ -13,11 +13,10 @@ namespace kelm {
 QFont toQt(const FontDescription& description);
 FontDescription fromQt(const QFont& font);
 
-/// The glyph that stands for each document byte, and where it begins within its cell.
+/// The glyph that stands for each document byte.
 struct GlyphTable {
     QRawFont face;
     std::array<quint32, 256> glyphs{};
-    std::array<qreal, 256> indents{};
 };
 
 struct FontPeer {

@@ -18,7 +18,8 @@ public:
 
     void setIcon(const Image& icon);
 
-    /// Shows it in that mode and makes it the active child.
+    /// Shows it in that mode and makes it the active child. While the active child is maximised,
+    /// `Normal` takes that over; `Restored` ends it.
     void show(ShowMode mode);
 
     /// Makes it visible and leaves the active child active, and in front when maximised.

@@ -23,7 +23,10 @@ public:
     bool exists() const;
 
     void setVisible(bool visible);
+
+    /// Whether it shows when the frame or dialog around it does.
     bool isVisible() const;
+
     void setEnabled(bool enabled);
     bool isEnabled() const;
     void focus();
@@ -34,7 +37,8 @@ public:
 
     Size clientSize() const;
 
-    /// On the screen, with its border and caption.
+    /// On the screen. A frame or a dialog begins at the corner of its border, but its size leaves
+    /// out the border and caption, which are the desktop's: `setBounds` gives the same window back.
     Rect screenRect() const;
 
     /// In the parent's client area, or on the screen for a frame or a dialog.

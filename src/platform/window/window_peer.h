@@ -18,11 +18,17 @@ struct WindowPeer : QObject {
     /// The peer of the nearest window that is, or holds, the widget.
     static WindowPeer* around(const QWidget* widget);
 
+    /// The peer of the window that holds this one; none for a frame or a dialog.
+    WindowPeer* outer() const;
+
     /// Puts `title` where the user sees it. This form suits a window with a caption.
     virtual void showTitle();
 
     /// This form gives the keyboard to the widget, and activates a dialog or frame that shows.
     virtual void takeFocus();
+
+    /// It, or a window inside it, is about to be given the focus.
+    virtual void prepareForFocus() {}
 
     /// The widget in which the coordinates of the client area count.
     virtual QWidget* client() const { return widget; }

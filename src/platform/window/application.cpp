@@ -1,0 +1,137 @@
+#include "platform/window/application.h"
+
+#include <QAbstractEventDispatcher>
+#include <QScreen>
+#include <QThread>
+#include <clocale>
+
+#include "platform/graphics/qt_geometry.h"
+#include "platform/window/application_peer.h"
+#include "platform/window/look.h"
+
+namespace kelm {
+namespace {
+
+/// The command line is the editor's alone: Qt would take "-style" for one of its own switches.
+std::unique_ptr<QApplication> connectToDesktop() {
+    static char name[] = "kelm";
+    static char* arguments[] = {name, nullptr};
+    static int count = 1;
+
+    QApplication::setDesktopSettingsAware(false);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    auto host = std::make_unique<QApplication>(count, arguments);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt has just taken on the user's locale, but numbers in files must not depend on that.
+    std::setlocale(LC_NUMERIC, "C");
+    return host;
+}
+
+bool isBusy() {
+    return Application::Peer::current->nesting > 0 || QThread::currentThread()->loopLevel() > 0 ||
+           QApplication::activeModalWidget();
+}
+
+void wakeLoop() {
+    QAbstractEventDispatcher::instance()->wakeUp();
+}
+
+}  // namespace
+
+Application::Peer::Peer() : host(connectToDesktop()) {
+    current = this;
+    applyClassicLook();
+    host->installEventFilter(&input);
+}
+
+Application::Peer::~Peer() {
+    input.setKeyFilter({});
+    posted.clear();
+    deleteRetiredWidgets();
+    current = nullptr;
+}
+
+void Application::Peer::post(Posted entry) {
+    posted.push_back(std::move(entry));
+    wakeLoop();
+}
+
+bool Application::Peer::runPosted() {
+    bool ranAny = false;
+    while (!posted.empty() && !quitting && !isBusy()) {
+        if (QApplication::activePopupWidget() && !posted.front().suitsOpenMenu) break;
+        const auto call = std::move(posted.front().call);
+        posted.pop_front();
+        const Nesting scope;
+        call();
+        ranAny = true;
+    }
+    return ranAny;
+}
+
+void Application::Peer::deleteRetiredWidgets() {
+    for (const auto& widget : std::exchange(retiredWidgets, {})) {
+        delete widget.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Application::Application() : peer_(std::make_unique<Peer>()) {}
+
+Application::~Application() = default;
+
+void Application::waitAndDispatch() {
+    const bool maySleep = !peer_->runPosted() && !peer_->quitting;
+    QCoreApplication::processEvents(maySleep ? QEventLoop::WaitForMoreEvents
+                                             : QEventLoop::AllEvents);
+    peer_->runPosted();
+    if (!isLoopNested()) peer_->deleteRetiredWidgets();
+}
+
+void Application::runIdleQueue() {
+    if (peer_->posted.empty()) peer_->idle.raise();
+}
+
+Connection Application::addIdleHook(std::function<void()> hook) {
+    return peer_->idle.connect(std::move(hook));
+}
+
+void Application::setKeyFilter(KeyFilter filter) {
+    peer_->input.setKeyFilter(std::move(filter));
+}
+
+void Application::quit() {
+    peer_->quitting = true;
+    wakeLoop();
+}
+
+bool Application::isQuitting() const {
+    return peer_->quitting;
+}
+
+bool pumpWaitingMessages() {
+    if (!Application::Peer::current) return false;
+    const Nesting nesting;
+    QCoreApplication::processEvents();
+    return Application::Peer::current->quitting;
+}
+
+bool isLoopNested() {
+    return Application::Peer::current && (isBusy() || QApplication::activePopupWidget());
+}
+
+void postCall(std::function<void()> call) {
+    if (Application::Peer::current) Application::Peer::current->post({std::move(call)});
+}
+
+Rect desktopRect() {
+    return fromQt(QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+Point mousePosition() {
+    return fromQt(QCursor::pos());
+}
+
+}  // namespace kelm

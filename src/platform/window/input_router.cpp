@@ -1,0 +1,115 @@
+#include "platform/window/input_router.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include "platform/window/application_peer.h"
+#include "platform/window/qt_keys.h"
+
+namespace kelm {
+
+bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
+    if (!receiver->isWindowType() || event == resentEvent_) return false;
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // No shortcut of Qt's may take a key before the filter has seen it.
+            if (!isForFrame(receiver)) return false;
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return routeKey(receiver, static_cast<QKeyEvent&>(*event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel: return isForFrame(receiver) && routeMouse(*event);
+        case QEvent::FocusOut:
+            keysDown_.clear();
+            releaseOfferedKeys();
+            return false;
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked: refreshWaitCursor(); return false;
+        default: return false;
+    }
+}
+
+bool InputRouter::isForFrame(const QObject* receiver) const {
+    return frame_ && receiver == frame_->windowHandle() && !QApplication::activePopupWidget();
+}
+
+bool InputRouter::routeKey(const QObject* receiver, const QKeyEvent& event) {
+    const KeyEvent key = keyEventOf(event);
+    if (key.pressed) {
+        keysDown_.insert(key.stroke.keyCode);
+    } else if (key.autoRepeat) {
+        return false;
+    } else {
+        keysDown_.erase(key.stroke.keyCode);
+    }
+
+    if (!isForFrame(receiver)) {
+        releaseOfferedKeys();
+        return false;
+    }
+    if (!isLoopNested() && Application::Peer::current->posted.empty()) return offer(key);
+    holdBack(event);
+    return true;
+}
+
+/// A busy frame takes no clicks, but still learns of the end of one that began earlier.
+bool InputRouter::routeMouse(const QEvent& event) {
+    const bool busy = isLoopNested();
+    if (event.type() == QEvent::MouseButtonPress) pressDropped_ = busy;
+    if (event.type() == QEvent::MouseButtonRelease && busy && !pressDropped_) {
+        postCall([this, copy = std::shared_ptr<QEvent>(event.clone())] { sendToFrame(*copy); });
+    }
+    return busy;
+}
+
+void InputRouter::holdBack(const QKeyEvent& event) {
+    const KeyEvent key = keyEventOf(event);
+    if (key.pressed) keysHeldBack_.insert(key.stroke.keyCode);
+    const auto deliver = [this, key, copy = std::shared_ptr<QEvent>(event.clone())] {
+        if (key.pressed) keysHeldBack_.erase(keysHeldBack_.find(key.stroke.keyCode));
+        if (QApplication::activePopupWidget() || !offer(key)) sendToFrame(*copy);
+    };
+    Application::Peer::current->post({.call = deliver, .suitsOpenMenu = true});
+}
+
+void InputRouter::sendToFrame(QEvent& event) {
+    if (!frame_) return;
+    resentEvent_ = &event;
+    QCoreApplication::sendEvent(frame_->windowHandle(), &event);
+    resentEvent_ = nullptr;
+}
+
+bool InputRouter::offer(const KeyEvent& key) {
+    const Key code = key.stroke.keyCode;
+    if (!keyFilter_ || code == Key::None) return false;
+    if (key.pressed) {
+        catchUpWithShift(key.stroke);
+        keysOffered_.insert(code);
+    } else if (keysOffered_.erase(code) == 0) {
+        return false;
+    }
+    const Nesting nesting;
+    return Application::KeyFilter(keyFilter_)(key);
+}
+
+/// Shift may have gone down or up while another window had the keyboard.
+void InputRouter::catchUpWithShift(KeyStroke stroke) {
+    const bool held = holds(stroke.shiftState, ShiftState::Shift);
+    if (stroke.keyCode == Key::Shift || held == keysOffered_.contains(Key::Shift)) return;
+    offer({.stroke = {Key::Shift, stroke.shiftState}, .pressed = held});
+}
+
+void InputRouter::releaseOfferedKeys() {
+    if (keysOffered_.empty()) return;
+    postCall([this] {
+        for (const Key key : std::set(keysOffered_)) {
+            offer({.stroke = {key}, .pressed = false});
+        }
+    });
+}
+
+}  // namespace kelm

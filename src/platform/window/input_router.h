@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+#include <set>
+
+#include "platform/window/application.h"
+
+namespace kelm {
+
+/// Watches input where it enters a top-level window, ahead of every widget and shortcut. It offers
+/// the frame's keys to the key filter, and holds the frame's input back while the editor is busy.
+class InputRouter : public QObject {
+public:
+    void setFrame(QWidget& frame) { frame_ = &frame; }
+    void setKeyFilter(Application::KeyFilter filter) { keyFilter_ = std::move(filter); }
+
+    /// A key that was pressed during a long operation counts as down until its turn has come.
+    bool isKeyDown(Key key) const { return keysDown_.contains(key) || keysHeldBack_.contains(key); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    bool isForFrame(const QObject* receiver) const;
+    bool routeKey(const QObject* receiver, const QKeyEvent& event);
+    bool routeMouse(const QEvent& event);
+    void holdBack(const QKeyEvent& event);
+    void sendToFrame(QEvent& event);
+    bool offer(const KeyEvent& key);
+    void catchUpWithShift(KeyStroke stroke);
+    void releaseOfferedKeys();
+
+    QPointer<QWidget> frame_;
+    Application::KeyFilter keyFilter_;
+    std::set<Key> keysDown_;
+    std::set<Key> keysOffered_;  ///< Down, as far as the key filter knows.
+    std::multiset<Key> keysHeldBack_;
+    const QEvent* resentEvent_ = nullptr;
+    bool pressDropped_ = false;
+};
+
+}  // namespace kelm

@@ -1,0 +1,53 @@
+#include "platform/window/look.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+
+#include "platform/graphics/font_peer.h"
+
+namespace kelm {
+namespace {
+
+constexpr int interfacePoints = 9;
+
+class ClassicStyle : public QProxyStyle {
+public:
+    ClassicStyle() : QProxyStyle("Windows") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* details) const override {
+        switch (hint) {
+            // Alt belongs to the keymap, so the menu bar never holds the focus by itself.
+            case SH_MenuBar_AltKeyNavigation: return false;
+            case SH_UnderlineShortcut: return true;
+            default: return QProxyStyle::styleHint(hint, option, widget, details);
+        }
+    }
+};
+
+QPalette classicPalette() {
+    const QColor face(192, 192, 192);
+    const QColor shadow(128, 128, 128);
+    const QColor navy(0, 0, 128);
+
+    QPalette palette(Qt::black, face, Qt::white, shadow, shadow, Qt::black, Qt::white, Qt::white,
+                     face);
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::Highlight, navy);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, shadow);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
+    return palette;
+}
+
+}  // namespace
+
+void applyClassicLook() {
+    QApplication::setStyle(new ClassicStyle);
+    QApplication::setPalette(classicPalette());
+    QApplication::setFont(toQt(FontDescription::ofPoints("Helv", interfacePoints)));
+}
+
+}  // namespace kelm

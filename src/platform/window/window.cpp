@@ -1,0 +1,97 @@
+#include "platform/window/window.h"
+
+#include <QApplication>
+
+#include "platform/graphics/qt_geometry.h"
+#include "platform/window/window_peer.h"
+
+namespace kelm {
+
+Window::Window(std::unique_ptr<WindowPeer> peer) : peer_(std::move(peer)) {
+    peer_->window = this;
+}
+
+Window::~Window() {
+    peer_->closed = true;
+}
+
+bool Window::exists() const {
+    for (const WindowPeer* peer = peer_.get(); peer; peer = peer->outer()) {
+        if (peer->closed || !peer->widget) return false;
+    }
+    return true;
+}
+
+void Window::setVisible(bool visible) {
+    if (exists()) peer_->widget->setVisible(visible);
+}
+
+bool Window::isVisible() const {
+    if (!exists()) return false;
+    const QWidget& widget = *peer_->widget;
+    return widget.isWindow() ? widget.isVisible() : widget.isVisibleTo(widget.window());
+}
+
+void Window::setEnabled(bool enabled) {
+    if (exists()) peer_->widget->setEnabled(enabled);
+}
+
+bool Window::isEnabled() const {
+    return exists() && peer_->widget->isEnabled();
+}
+
+void Window::focus() {
+    if (!exists()) return;
+    for (WindowPeer* peer = peer_.get(); peer; peer = peer->outer()) {
+        peer->prepareForFocus();
+    }
+    peer_->takeFocus();
+}
+
+bool Window::hasFocus() const {
+    const QWidget* focused = QApplication::focusWidget();
+    return exists() && focused && peer_->widget->isAncestorOf(focused);
+}
+
+std::string Window::title() const {
+    return peer_->title;
+}
+
+void Window::setTitle(std::string_view title) {
+    peer_->title = title;
+    if (exists()) peer_->showTitle();
+}
+
+Size Window::clientSize() const {
+    return peer_->widget ? fromQt(peer_->client()->size()) : Size{};
+}
+
+Rect Window::screenRect() const {
+    const QWidget* widget = peer_->widget;
+    if (!widget) return {};
+    return fromQt(
+        QRect(widget->isWindow() ? widget->pos() : widget->mapToGlobal(QPoint()), widget->size()));
+}
+
+void Window::moveTo(Point origin) {
+    if (exists()) peer_->widget->move(toQt(origin));
+}
+
+void Window::setBounds(Rect bounds) {
+    moveTo(bounds.origin());
+    if (exists()) peer_->widget->resize(toQt(bounds.size()));
+}
+
+Point Window::screenToClient(Point point) const {
+    return peer_->widget ? fromQt(peer_->client()->mapFromGlobal(toQt(point))) : point;
+}
+
+void Window::invalidate() {
+    if (peer_->widget) peer_->client()->update();
+}
+
+void Window::invalidate(Rect area) {
+    if (peer_->widget) peer_->client()->update(toQt(area));
+}
+
+}  // namespace kelm
