@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGlyphRun>
+#include <QPalette>
 #include <QVarLengthArray>
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "platform/graphics/font.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
