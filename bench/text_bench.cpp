@@ -47,10 +47,14 @@ const std::string& sourceFile(const benchmark::State& state) {
     return path;
 }
 
+/// Opens a file as a pane does: the syntax is chosen once the text is there.
 struct LoadedDocument : LooseDocument {
     explicit LoadedDocument(const std::string& path) {
+        setCommentTokens("", "");
         setFileName(path);
-        load();  // It counts the comments too, since their tokens are set.
+        load();
+        setCommentTokens("/*", "*/");
+        recountComments();
     }
 };
 

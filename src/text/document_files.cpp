@@ -118,7 +118,7 @@ void Document::startAfresh(LineList lines) {
     longestWidth_ = minimumWidth;
     layoutChanged_ = false;
     discardChanges();
-    recountComments();
+    if (!commentTokens_.open.empty()) recountComments();
     flagLines({0, LineRange::endless});
 }
 

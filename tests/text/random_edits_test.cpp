@@ -12,7 +12,7 @@
 namespace kelm {
 namespace {
 
-/// Every seed is a session of its own, with options that change along the way.
+/// Every seed is a run of its own, with options that change along the way.
 class RandomEdits : public testing::TestWithParam<int> {
 protected:
     int below(int limit) { return static_cast<int>(random_() % limit); }
@@ -25,6 +25,10 @@ protected:
     void edit() {
         edits_[below(static_cast<int>(edits_.size()))]();
         if (below(4) > 0) history.beginGroup();
+        if (document.lineCount() > 24) {
+            document.markBlock(MarkType::Line, {0, 8}, {0, document.lineCount()});
+            document.deleteMark();
+        }
     }
 
     /// Without the empty lines at its end, which undo may leave behind.
