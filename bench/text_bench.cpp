@@ -23,10 +23,14 @@ const ScratchDirectory directory;
 std::string generateSource(int lineCount) {
     constexpr std::string_view shapes[] = {
         "/* The running total is kept between calls, so that a caller may feed it piece by piece,",
-        "   and ask for the total only when the last piece has been read and checked for errors. */",
-        "static long accumulate(const struct sample *samples, size_t count, long total, int flags) {",
-        "\tfor (size_t i = 0; i < count; ++i) total += samples[i].weight * scale(samples[i].value);",
-        "\tif (flags & VERBOSE) printf(\"%s: %ld of %zu\\n\", samples->name, total, count); /* trace */",
+        "   and ask for the total only when the last piece has been read and checked for errors. "
+        "*/",
+        "static long accumulate(const struct sample *samples, size_t count, long total, int flags) "
+        "{",
+        "\tfor (size_t i = 0; i < count; ++i) total += samples[i].weight * "
+        "scale(samples[i].value);",
+        "\tif (flags & VERBOSE) printf(\"%s: %ld of %zu\\n\", samples->name, total, count); /* "
+        "trace */",
         "\treturn total / (count > 0 ? (long)count : 1L) + offset_of(samples, flags & ~VERBOSE); }",
     };
     std::string source;
@@ -43,7 +47,8 @@ const std::string& sourceFile(const benchmark::State& state) {
     static std::map<int, std::string> paths;
     const int lineCount = static_cast<int>(state.range());
     std::string& path = paths[lineCount];
-    if (path.empty()) path = directory.write(std::to_string(lineCount) + ".c", generateSource(lineCount));
+    if (path.empty())
+        path = directory.write(std::to_string(lineCount) + ".c", generateSource(lineCount));
     return path;
 }
 
@@ -59,7 +64,8 @@ struct LoadedDocument : LooseDocument {
 };
 
 struct Search {
-    Search(const benchmark::State& state, const SearchSettings& settings) : document(sourceFile(state)) {
+    Search(const benchmark::State& state, const SearchSettings& settings)
+        : document(sourceFile(state)) {
         engine.settings() = settings;
     }
 
@@ -68,7 +74,8 @@ struct Search {
     SearchEngine engine{iniFile, document.reporter};
 };
 
-const SearchSettings hitOnEveryLine{.findText = "total", .replaceText = "subtotal", .replaceAll = true};
+const SearchSettings hitOnEveryLine{
+    .findText = "total", .replaceText = "subtotal", .replaceAll = true};
 
 double heapBytes() {
     const auto heap = mallinfo2();
@@ -159,9 +166,12 @@ void bothSizes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(yardstick)->Apply(bothSizes);
 BENCHMARK(load)->Apply(bothSizes);
 BENCHMARK_CAPTURE(findNothing, plain, {.findText = "sample_count"})->Apply(bothSizes);
-BENCHMARK_CAPTURE(findNothing, matchingCase, {.findText = "sample_count", .caseCheck = true})->Apply(bothSizes);
-BENCHMARK_CAPTURE(findNothing, regex, {.findText = "sam[a-z]+_[0-9]+", .regExpress = true})->Apply(bothSizes);
-BENCHMARK_CAPTURE(findNothing, regexOfClasses, {.findText = "[a-z]+_[0-9]+", .regExpress = true})->Apply(bothSizes);
+BENCHMARK_CAPTURE(findNothing, matchingCase, {.findText = "sample_count", .caseCheck = true})
+    ->Apply(bothSizes);
+BENCHMARK_CAPTURE(findNothing, regex, {.findText = "sam[a-z]+_[0-9]+", .regExpress = true})
+    ->Apply(bothSizes);
+BENCHMARK_CAPTURE(findNothing, regexOfClasses, {.findText = "[a-z]+_[0-9]+", .regExpress = true})
+    ->Apply(bothSizes);
 BENCHMARK(replaceAll)->Apply(bothSizes);
 BENCHMARK(undoReplaceAll)->Apply(bothSizes);
 BENCHMARK(markPageByPage)->Apply(bothSizes);

@@ -31,7 +31,8 @@ TEST(DocumentBlocks, CopiesWritesAndCutsEachShape) {
         document.options.fileWrite = false;
         document.markBlock(type, from, to);
         EXPECT_TRUE(document.writeMarkToFile(directory.path("mark")));
-        EXPECT_EQ(directory.read("mark"), std::string(copied) + (from.line == to.line ? "\r\n" : ""));
+        EXPECT_EQ(directory.read("mark"),
+                  std::string(copied) + (from.line == to.line ? "\r\n" : ""));
         EXPECT_TRUE(document.cutMark());
         EXPECT_EQ(document.clipboard.text(), copied);
         EXPECT_EQ(document.clipboard.markType(), type);

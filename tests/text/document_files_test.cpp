@@ -81,8 +81,8 @@ TEST_F(DocumentFiles, CutsLongLinesAndSaysSo) {
 TEST_F(DocumentFiles, OpensReadOnlyWhatItCouldNotLoadWhole) {
     load("a\x1A\r\n\x1A");
     EXPECT_FALSE(document.isReadOnly());
-    for (const auto& [contents, text, notice] :
-         {std::tuple{"a\0b"s, "a b", Text::NulsReplaced}, {"a\x1A\nz", "a\x1A", Text::TextAfterCtrlZ}}) {
+    for (const auto& [contents, text, notice] : {std::tuple{"a\0b"s, "a b", Text::NulsReplaced},
+                                                 {"a\x1A\nz", "a\x1A", Text::TextAfterCtrlZ}}) {
         notices.clear();
         load(contents);
         EXPECT_EQ(document.text(), text);
@@ -145,7 +145,8 @@ TEST_F(DocumentFiles, CannotSaveOverAFileThatFailedToLoad) {
 
 TEST_F(DocumentFiles, InsertsAFileAsOneStep) {
     const std::string path = directory.write("other", "1\n2");
-    for (const auto& [below, after] : {std::pair{false, "a\n|1\n2\nb\nc"}, {true, "a\n|b\n1\n2\nc"}}) {
+    for (const auto& [below, after] :
+         {std::pair{false, "a\n|1\n2\nb\nc"}, {true, "a\n|b\n1\n2\nc"}}) {
         LooseDocument target("a\nb\nc");
         target.options.insertAfterCursor = below;
         EXPECT_FALSE(target.insertFile(directory.path("missing"), 1));

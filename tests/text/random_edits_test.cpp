@@ -49,7 +49,8 @@ protected:
         }
     }
 
-    const CommentTokens tokens = GetParam() % 4 ? CommentTokens{"/*", "*/"} : CommentTokens{"/", "*"};
+    const CommentTokens tokens =
+        GetParam() % 4 ? CommentTokens{"/*", "*/"} : CommentTokens{"/", "*"};
     LooseDocument document{"/* one\n\ttwo */ a*b\n\n  a/b /* c */\nend"};
     UndoManager& history = document.undoManager();
 
@@ -64,7 +65,10 @@ private:
     void search() {
         engine_.settings() = {oneOf({"a", "/", "*", " ", "b*", "^", "$", "[/*]+"}),
                               oneOf({"", "/*", "*/", "\\\\\\", "\\t"}),
-                              below(2) == 0, below(2) == 0, below(4) == 0, below(3) == 0,
+                              below(2) == 0,
+                              below(2) == 0,
+                              below(4) == 0,
+                              below(3) == 0,
                               below(2) == 0};
         if (below(2) == 0) engine_.find(document);
         engine_.replace(document);
@@ -80,8 +84,12 @@ private:
     IniFile iniFile_{directory_.path("Kelm.INI")};
     SearchEngine engine_{iniFile_, document.reporter};
     const std::vector<std::function<void()>> edits_{
-        [this] { line().typeChar(oneOf({'/', '*'})); },
-        [this] { line().typeChar(oneOf({'/', '*', 'a', 'b', ' ', '\t'})); },
+        [this] {
+            line().typeChar(oneOf({'/', '*'}));
+        },
+        [this] {
+            line().typeChar(oneOf({'/', '*', 'a', 'b', ' ', '\t'}));
+        },
         [this] { line().typeChar('a', below(20) == 0 ? 700 : 2); },
         [this] { line().deleteChars(1 + below(2)); },
         [this] { line().backspace(1 + below(2)); },
@@ -99,7 +107,9 @@ private:
         [this] { document.setMarkType(anyMarkType()), document.beginMarkAtCursor(); },
         [this] { below(2) == 0 ? document.copyMark() : document.cutMark(); },
         [this] { below(2) == 0 ? document.paste() : document.pasteOverMark(); },
-        [this] { document.shiftMark(oneOf({4, -4}), document.options.useTabs); },
+        [this] {
+            document.shiftMark(oneOf({4, -4}), document.options.useTabs);
+        },
         [this] { document.changeMarkCase(anyCase()); },
         [this] { search(); },
         [this] { switchOption(); },

@@ -52,9 +52,9 @@ TEST_F(SearchEngineTest, FindsMatchAfterMatch) {
         while (found.size() < 99 && fresh.find(document)) {
             const auto [start, end] = document.markRange();
             EXPECT_EQ(document.cursorPoint(), start);
-            found += MessageBuffer::format("%d:%d-%d ", {std::to_string(start.line),
-                                                         std::to_string(start.column),
-                                                         std::to_string(end.column)});
+            found += MessageBuffer::format(
+                "%d:%d-%d ", {std::to_string(start.line), std::to_string(start.column),
+                              std::to_string(end.column)});
         }
         EXPECT_EQ(found, marks) << picture;
     }
@@ -110,7 +110,10 @@ TEST_F(SearchEngineTest, ReplacesAllInOneQuietStepFromTheMarkedMatchOn) {
 TEST_F(SearchEngineTest, TakesTheMarkForTheMatchOnlyWhileItIsThatMatch) {
     const std::pair<std::function<void(LooseDocument&)>, const char*> cases[] = {
         {[](auto&) {}, "X two one"},
-        {[](auto& d) { d.markColumnBlock({4, 0}, {7, 0}); }, "X two one"},
+        {[](auto& d) {
+             d.markColumnBlock({4, 0}, {7, 0});
+         },
+         "X two one"},
         {[](auto& d) { d.setMarkType(MarkType::Line); }, "X two one"},
         {[](auto& d) { d.replaceChars(0, 0, 3, "six"); }, "six two X"},
         {[&](auto&) { engine.setFindText("two"); }, "one X one"},

@@ -79,10 +79,14 @@ TEST(TextLine, StepsFromWordToWord) {
 
 TEST(TextLine, FindsTheWordOrLiteralAtTheCursor) {
     const std::pair<const char*, std::optional<ColumnRange>> cases[] = {
-        {"\tf(wo|rd)", {{6, 10}}},      {"a| b", {}},
-        {"a|(b", {}},                   {"ab|", {}},
-        {R"(x "a| b" y)", {{3, 6}}},    {R"("a\" |b" y)", {{1, 6}}},
-        {R"("a\\" |b y)", {{6, 7}}},    {R"(x "open end|)", {{3, 11}}},
+        {"\tf(wo|rd)", {{6, 10}}},
+        {"a| b", {}},
+        {"a|(b", {}},
+        {"ab|", {}},
+        {R"(x "a| b" y)", {{3, 6}}},
+        {R"("a\" |b" y)", {{1, 6}}},
+        {R"("a\\" |b y)", {{6, 7}}},
+        {R"(x "open end|)", {{3, 11}}},
     };
     for (const auto& [picture, bounds] : cases) {
         EXPECT_EQ(LooseDocument(picture).cursorLine().wordBounds(), bounds) << picture;
