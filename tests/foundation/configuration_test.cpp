@@ -1,0 +1,83 @@
+#include "foundation/configuration.h"
+
+#include <gmock/gmock.h>
+
+#include "foundation/directory_guard.h"
+#include "platform/system/file_system.h"
+#include "support/scratch_directory.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Configuration, FurnishesAnEmptyHomeAndRemembersChanges) {
+    const ScratchDirectory home;
+    {
+        Configuration first(home.path());
+        EXPECT_EQ(first.keymap, defaultKeymapName);
+        EXPECT_EQ(first.currentFont().description().face, "Courier");
+        EXPECT_EQ(first.directory(InstallDirectory::Configuration), home.path("kConfig/"));
+        EXPECT_EQ(first.directory(InstallDirectory::Home), home.path() + "/");
+        first.displayMode = ShowMode::Restored;
+        first.filters[0] = "C|*.c|";
+        first.filters[8] = "Text|*.txt|";
+        first.defaultSearchPath = std::string(400, 'd');
+        first.fontSettings().logFont = {.face = "Other", .height = -13, .italic = true};
+        first.fontSettings().save(first.iniFile());
+    }
+    EXPECT_THAT(home.names(),
+                ElementsAre("Kelm.INI", "kConfig", "kExample", "kHelp", "kMacros", "kbackup"));
+
+    const Configuration second(home.path());
+    EXPECT_EQ(second.displayMode, ShowMode::Restored);
+    EXPECT_EQ(second.fileFilter(), "C|*.c|Text|*.txt|");
+    EXPECT_EQ(second.defaultSearchPath.size(), 400u);
+    EXPECT_EQ(second.currentFont().description(),
+              (FontDescription{.face = "Other", .height = -13, .italic = true}));
+}
+
+TEST(Configuration, ChecksAndKeepsAHandEditedFile) {
+    const ScratchDirectory home;
+    home.write("Kelm.INI",
+               "; mine\n[editor options]\nUseTabs=5\nTabSize=0\nDisplayMode=0\nWrapColumn=-4\n"
+               "Clock24Hour=7\nUnknown=kept\n[RegularExpress]\nErrors=^a\\.c\n"
+               "[Font Details]\nHeight=99999999\nFace=" + std::string(40, 'f'));
+    Configuration options(home.path());
+    EXPECT_TRUE(options.useTabs && options.clock24Hour);
+    EXPECT_EQ(options.tabSize, 3);
+    EXPECT_EQ(options.displayMode, ShowMode::Maximized);
+    EXPECT_EQ(options.wrapColumn, 80);
+    EXPECT_EQ(options.errors, "^a\\.c");
+    EXPECT_EQ(options.fontSettings().logFont.face.size(), 31u);
+    EXPECT_LT(options.fontSettings().logFont.height, 1000);
+
+    options.clock24Hour = false;
+    ASSERT_TRUE(options.save());
+    const std::string saved = home.read("Kelm.INI");
+    EXPECT_THAT(saved, HasSubstr("; mine\n[editor options]\nUseTabs=1\n"));
+    EXPECT_THAT(saved, HasSubstr("Clock24Hour=7\nUnknown=kept\n"));
+    EXPECT_THAT(saved, Not(HasSubstr("DefaultSearchPath")));
+}
+
+TEST(Configuration, ReturnsToTheLastDirectoryWhenAskedTo) {
+    const ScratchDirectory home;
+    {
+        const DirectoryGuard elsewhere(home.path());
+        Configuration(home.path()).save();
+    }
+    const DirectoryGuard start("/");
+    Configuration options(home.path());
+    options.restoreDirectory = false;
+    options.restoreStartDirectory();
+    EXPECT_EQ(currentDirectory(), "/");
+
+    options.restoreDirectory = true;
+    options.restoreStartDirectory();
+    EXPECT_TRUE(isSameFile(".", home.path()));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,119 @@
+#include "platform/system/replace_file.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/system/file_system.h"
+#include "support/file_size_limit.h"
+#include "support/scratch_directory.h"
+
+namespace kelm {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+/// Permissions mean nothing to root, who passes for another user while this lives.
+struct OrdinaryUser {
+    static constexpr uid_t nobody = 65534;
+    OrdinaryUser() { std::ignore = seteuid(nobody); }
+    ~OrdinaryUser() { std::ignore = seteuid(getuid()); }
+};
+
+struct ReplaceFile : testing::Test {
+    struct stat status() const {
+        struct stat result = {};
+        stat(file.c_str(), &result);
+        return result;
+    }
+
+    ScratchDirectory scratch;
+    std::string file = scratch.write("file", "old contents");
+};
+
+TEST_F(ReplaceFile, WritesEveryPieceAndKeepsModeAndOwner) {
+    std::ignore = chown(file.c_str(), OrdinaryUser::nobody, OrdinaryUser::nobody);
+    chmod(file.c_str(), 0754);
+    const uid_t owner = status().st_uid;
+    const std::string piece(1000, 'x');
+    int left = 700;
+
+    ASSERT_TRUE(replaceFile(file, [&] { return left-- > 0 ? piece : std::string_view(); }));
+
+    EXPECT_TRUE(scratch.read("file") == std::string(700'000, 'x'));
+    EXPECT_EQ(status().st_mode & ALLPERMS, 0754u);
+    EXPECT_EQ(status().st_uid, owner);
+    EXPECT_THAT(scratch.names(), ElementsAre("file"));
+}
+
+TEST_F(ReplaceFile, LinksStayLinks) {
+    fs::create_symlink("file", scratch.path("soft"));
+    fs::create_symlink("later", scratch.path("dangling"));
+    ASSERT_TRUE(replaceFile(scratch.path("soft"), "through the link"));
+    ASSERT_TRUE(replaceFile(scratch.path("dangling"), "created"));
+    EXPECT_EQ(scratch.read("file"), "through the link");
+    EXPECT_EQ(scratch.read("later"), "created");
+    EXPECT_TRUE(fs::is_symlink(scratch.path("soft")));
+
+    fs::create_hard_link(file, scratch.path("hard"));
+    ASSERT_TRUE(replaceFile(file, "short"));
+    EXPECT_EQ(scratch.read("hard"), "short");
+    EXPECT_THAT(scratch.names(), ElementsAre("dangling", "file", "hard", "later", "soft"));
+}
+
+TEST_F(ReplaceFile, FailingMidwayLeavesEverythingAsItWas) {
+    const std::string shared = scratch.write("shared", "old contents");
+    fs::create_hard_link(shared, scratch.path("twin"));
+    const auto before = fileStatus(shared);
+
+    for (const std::string& path : {file, shared, scratch.path("new")}) {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(replaceFile(path, std::string(10'000, 'x'))) << path;
+    }
+
+    EXPECT_EQ(scratch.read("file"), "old contents");
+    EXPECT_EQ(scratch.read("twin"), "old contents");
+    EXPECT_EQ(fileStatus(shared), before);
+    EXPECT_THAT(scratch.names(), ElementsAre("file", "shared", "twin"));
+}
+
+TEST_F(ReplaceFile, TheFilesOwnPermissionDecides) {
+    chmod(scratch.path().c_str(), 0777);
+    chmod(file.c_str(), 0444);
+    EXPECT_FALSE((OrdinaryUser(), replaceFile(file, "refused")));
+
+    chmod(file.c_str(), 0666);
+    EXPECT_TRUE((OrdinaryUser(), replaceFile(file, "a foreign file")));
+    EXPECT_EQ(status().st_uid, getuid());
+
+    chmod(scratch.path().c_str(), 0555);
+    EXPECT_TRUE((OrdinaryUser(), replaceFile(file, "in a closed directory")));
+    chmod(scratch.path().c_str(), 0700);
+    EXPECT_EQ(scratch.read("file"), "in a closed directory");
+    EXPECT_THAT(scratch.names(), ElementsAre("file"));
+}
+
+TEST_F(ReplaceFile, RefusesWhatCannotTakeTheContents) {
+    mkfifo(scratch.path("pipe").c_str(), 0600);
+    fs::create_symlink("loop", scratch.path("loop"));
+    for (const std::string& path : {scratch.path(), scratch.path("pipe"), scratch.path("loop"),
+                                    scratch.path("no/directory"), file + "\0tail"s, ""s}) {
+        EXPECT_FALSE(replaceFile(path, "text")) << path;
+    }
+    EXPECT_TRUE(fs::is_fifo(scratch.path("pipe")));
+    EXPECT_EQ(scratch.read("file"), "old contents");
+}
+
+TEST_F(ReplaceFile, AFreshFileNeverWritesThroughALink) {
+    fs::create_symlink("file", scratch.path("planted"));
+    ASSERT_TRUE(createFreshFile(scratch.path("planted"), "scratch"));
+    EXPECT_EQ(scratch.read("planted"), "scratch");
+    EXPECT_EQ(scratch.read("file"), "old contents");
+}
+
+}  // namespace
+}  // namespace kelm
