@@ -1,5 +1,7 @@
 #include "regex/regex_matcher.h"
 
+#include <algorithm>
+
 #include "platform/system/ascii.h"
 
 namespace kelm {
@@ -7,9 +9,9 @@ namespace {
 
 using Kind = RegexNode::Kind;
 
-bool holdsMustText(const RegexProgram& program, std::string_view subject) {
+bool holdsMustTexts(const RegexProgram& program, std::string_view subject) {
     // Ignoring case here can only let too much through, and is the quicker search.
-    return findTextNoCase(subject, program.mustText).has_value();
+    return std::ranges::all_of(program.mustTexts, [&](const std::string& text) { return findTextNoCase(subject, text).has_value(); });
 }
 
 }  // namespace
@@ -20,7 +22,7 @@ bool RegexMatcher::executeRegex(const RegexProgram& program, std::string_view su
     if (from < 0 || from > length()) return false;
     visited_.clear();
     if (program.anchored) return from == 0 && tryRegexAt(0);
-    if (!holdsMustText(program, subject.substr(from))) return false;
+    if (!holdsMustTexts(program, subject.substr(from))) return false;
 
     for (int start = from; start < std::ssize(subject); ++start) {
         if (program.firstChars.contains(subject[start]) && tryRegexAt(start)) return true;
@@ -85,6 +87,9 @@ bool RegexMatcher::matchRepeats(const RegexNode& node) {
 bool RegexMatcher::retreat() {
     for (; !retreats_.empty(); retreats_.pop_back()) {
         Retreat& latest = retreats_.back();
+        if (const RegexNode& next = program_->nodes[latest.node->next]; next.needsMember()) {
+            while (latest.last >= latest.first && !isMemberAt(next, latest.last)) --latest.last;
+        }
         if (latest.last >= latest.first) {
             node_ = latest.node->next;
             position_ = latest.last--;

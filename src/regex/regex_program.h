@@ -40,6 +40,11 @@ struct RegexNode {
         Close,
     };
 
+    /// Whether it fails unless a character of its set comes next.
+    bool needsMember() const {
+        return kind == Kind::Exactly || kind == Kind::AnyOf || kind == Kind::Plus;
+    }
+
     Kind kind;
     int next = 0;
     int preferred = 0;
@@ -58,9 +63,9 @@ struct RegexProgram {
     int choiceCount = 0;
     bool ignoreCase = false;
 
-    bool anchored = false;    ///< A match can only begin at the start of the subject.
-    CharacterSet firstChars;  ///< What a match can begin with, unless it begins at the end.
-    std::string mustText;     ///< Every match contains it.
+    bool anchored = false;  ///< Only the start of the subject is worth trying.
+    CharacterSet firstChars;  ///< What a match before the end can begin with.
+    std::vector<std::string> mustTexts;  ///< What every match contains, the longest first.
 };
 
 }  // namespace kelm

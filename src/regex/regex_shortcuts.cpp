@@ -1,5 +1,8 @@
 #include "regex/regex_shortcuts.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace kelm {
 namespace {
 
@@ -30,8 +33,7 @@ CharacterSet firstCharsOf(const RegexProgram& program) {
             all.invert();
             first.add(all);
         }
-        return node.kind != Kind::Exactly && node.kind != Kind::AnyOf && node.kind != Kind::Plus &&
-               node.kind != Kind::LineEnd;
+        return !node.needsMember() && node.kind != Kind::LineEnd;
     });
     return first;
 }
@@ -45,15 +47,17 @@ bool canMatchWithout(const RegexProgram& program, const RegexNode& avoided) {
     return reachesEnd;
 }
 
-std::string longestRequiredText(const RegexProgram& program) {
-    std::string longest;
+std::vector<std::string> requiredTextsOf(const RegexProgram& program) {
+    constexpr std::size_t worthChecking = 3;
+    std::vector<std::string> texts;
     for (const RegexNode& node : program.nodes) {
-        if (node.kind == Kind::Exactly && node.text.size() > longest.size() &&
-            !canMatchWithout(program, node)) {
-            longest = node.text;
-        }
+        if (node.kind == Kind::Exactly && !canMatchWithout(program, node)) {
+texts.push_back(node.text);
+}
     }
-    return longest;
+    std::ranges::sort(texts, std::greater(), &std::string::size);
+    texts.resize(std::min(texts.size(), worthChecking));
+    return texts;
 }
 
 }  // namespace
@@ -61,7 +65,7 @@ std::string longestRequiredText(const RegexProgram& program) {
 void findShortcuts(RegexProgram& program) {
     program.anchored = program.nodes[program.start].kind == Kind::LineStart;
     program.firstChars = firstCharsOf(program);
-    program.mustText = longestRequiredText(program);
+    program.mustTexts = requiredTextsOf(program);
 }
 
 }  // namespace kelm

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/system/file_system.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_directory.h"
