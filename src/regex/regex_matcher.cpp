@@ -11,7 +11,9 @@ using Kind = RegexNode::Kind;
 
 bool holdsMustTexts(const RegexProgram& program, std::string_view subject) {
     // Ignoring case here can only let too much through, and is the quicker search.
-    return std::ranges::all_of(program.mustTexts, [&](const std::string& text) { return findTextNoCase(subject, text).has_value(); });
+    return std::ranges::all_of(program.mustTexts, [&](const std::string& text) {
+        return findTextNoCase(subject, text).has_value();
+    });
 }
 
 }  // namespace
@@ -88,7 +90,8 @@ bool RegexMatcher::retreat() {
     for (; !retreats_.empty(); retreats_.pop_back()) {
         Retreat& latest = retreats_.back();
         if (const RegexNode& next = program_->nodes[latest.node->next]; next.needsMember()) {
-            while (latest.last >= latest.first && !isMemberAt(next, latest.last)) --latest.last;
+            while (latest.last >= latest.first && !isMemberAt(next, latest.last))
+                --latest.last;
         }
         if (latest.last >= latest.first) {
             node_ = latest.node->next;

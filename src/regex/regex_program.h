@@ -63,8 +63,8 @@ struct RegexProgram {
     int choiceCount = 0;
     bool ignoreCase = false;
 
-    bool anchored = false;  ///< Only the start of the subject is worth trying.
-    CharacterSet firstChars;  ///< What a match before the end can begin with.
+    bool anchored = false;               ///< Only the start of the subject is worth trying.
+    CharacterSet firstChars;             ///< What a match before the end can begin with.
     std::vector<std::string> mustTexts;  ///< What every match contains, the longest first.
 };
 

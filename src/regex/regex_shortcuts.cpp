@@ -52,8 +52,8 @@ std::vector<std::string> requiredTextsOf(const RegexProgram& program) {
     std::vector<std::string> texts;
     for (const RegexNode& node : program.nodes) {
         if (node.kind == Kind::Exactly && !canMatchWithout(program, node)) {
-texts.push_back(node.text);
-}
+            texts.push_back(node.text);
+        }
     }
     std::ranges::sort(texts, std::greater(), &std::string::size);
     texts.resize(std::min(texts.size(), worthChecking));

@@ -44,7 +44,8 @@ TEST(Configuration, ChecksAndKeepsAHandEditedFile) {
     home.write("Kelm.INI",
                "; mine\n[editor options]\nUseTabs=5\nTabSize=0\nDisplayMode=0\nWrapColumn=-4\n"
                "Clock24Hour=7\nUnknown=kept\n[RegularExpress]\nErrors=^a\\.c\n"
-               "[Font Details]\nHeight=99999999\nFace=" + std::string(40, 'f'));
+               "[Font Details]\nHeight=99999999\nFace=" +
+                   std::string(40, 'f'));
     Configuration options(home.path());
     EXPECT_TRUE(options.useTabs && options.clock24Hour);
     EXPECT_EQ(options.tabSize, 3);

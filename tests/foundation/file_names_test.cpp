@@ -15,9 +15,9 @@ namespace {
 
 TEST(PathParts, SplitsBothKindsOfPath) {
     using Parts = std::array<std::string, 4>;
-    for (const Parts& expected : {Parts{"D:", "\\TOOLS\\", "MAKE", ".EXE"},
-                                  Parts{"", "/src.d/", "Makefile", ""},
-                                  Parts{"", "", "a.tar", ".gz"}, Parts{"", "/a:b/", "", ""}}) {
+    for (const Parts& expected :
+         {Parts{"D:", "\\TOOLS\\", "MAKE", ".EXE"}, Parts{"", "/src.d/", "Makefile", ""},
+          Parts{"", "", "a.tar", ".gz"}, Parts{"", "/a:b/", "", ""}}) {
         const PathParts parts(expected[0] + expected[1] + expected[2] + expected[3]);
         EXPECT_EQ((Parts{parts.drive, parts.directory, parts.name, parts.ext}), expected);
     }
@@ -36,8 +36,8 @@ TEST(DirectoryGuard, RestoresEvenWhenItsOwnChangeFailed) {
 
 TEST(FindProgram, LooksHereAndThenAlongThePath) {
     const ScratchDirectory scratch;
-    for (const char* name : {"here/cc", "here/make/inside", "one/cc", "two/make", "two/Old.EXE",
-                             "two/sub/tool.EXE"}) {
+    for (const char* name :
+         {"here/cc", "here/make/inside", "one/cc", "two/make", "two/Old.EXE", "two/sub/tool.EXE"}) {
         scratch.write(name, "");
     }
     setEnvironmentVariable("PATH", scratch.path("one") + "::" + scratch.path("two/"));

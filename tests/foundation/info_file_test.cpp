@@ -33,11 +33,11 @@ TEST_F(InfoFileTest, HasAnExactHeaderAndLittleEndianFields) {
     body.writeText("too long", 4);
     ASSERT_TRUE(file(InfoKind::Profile).save(body));
 
-    EXPECT_EQ(scratch.read("Some.INF"),
-              padded("ORNKVQPWMDX", 15) + padded("Kelm for Windows", 25) +
-                  padded("Tavrineq Pty Ltd", 25) +
-                  padded("Settings file. Not to be edited as text.", 50) + padded("01.00", 10) +
-                  "FILE_EXTENSION\0\xC8\xFE\xFF\4\3\2\x81too\0"s);
+    EXPECT_EQ(scratch.read("Some.INF"), padded("ORNKVQPWMDX", 15) + padded("Kelm for Windows", 25) +
+                                            padded("Tavrineq Pty Ltd", 25) +
+                                            padded("Settings file. Not to be edited as text.", 50) +
+                                            padded("01.00", 10) +
+                                            "FILE_EXTENSION\0\xC8\xFE\xFF\4\3\2\x81too\0"s);
 
     InfoBody loaded = file(InfoKind::Profile).load().value();
     EXPECT_TRUE(loaded.isCurrentVersion);

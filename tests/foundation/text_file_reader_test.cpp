@@ -15,7 +15,8 @@ struct TextFileReaderTest : testing::Test {
         reader.emplace(scratch.write("file", contents), ends);
         EXPECT_TRUE(reader->open());
         Lines lines;
-        while (const auto line = reader->readLine(longest)) lines.emplace_back(*line);
+        while (const auto line = reader->readLine(longest))
+            lines.emplace_back(*line);
         return lines;
     }
 
@@ -36,7 +37,8 @@ TEST_F(TextFileReaderTest, SplitsAtLineEndsAndAtTheLimit) {
         {"1234\r\n12345\r\n12345678\r\n", LineEnds::CrLf, {"1234", "1234", "5", "1234", "5678"}},
         {"1234\n12345\n123456", LineEnds::Lf, {"1234", "1234", "5", "1234", "56"}},
     };
-    for (const auto& [contents, ends, lines] : cases) EXPECT_EQ(read(contents, ends, 4), lines);
+    for (const auto& [contents, ends, lines] : cases)
+        EXPECT_EQ(read(contents, ends, 4), lines);
 }
 
 TEST_F(TextFileReaderTest, BlockBordersDoNotShow) {

@@ -17,8 +17,9 @@ struct IniStoreTest : testing::Test {
 };
 
 TEST_F(IniStoreTest, KeepsAHandEditedFileAsItWas) {
-    scratch.write("a.ini",
-                  "; mine\r\n[ one ]\r\n;Size=1\r\n SIZE = 2\r\nOdd = 'x y' \r\n\r\n; next\r\n[Two]");
+    scratch.write(
+        "a.ini",
+        "; mine\r\n[ one ]\r\n;Size=1\r\n SIZE = 2\r\nOdd = 'x y' \r\n\r\n; next\r\n[Two]");
     IniStore store(path);
     EXPECT_EQ(store.read("One", "size"), "2");
     EXPECT_EQ(store.read("One", "Odd"), "x y");

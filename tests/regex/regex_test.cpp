@@ -113,7 +113,8 @@ TEST(Regex, EachSearchHasItsOwnCaseAndStartAndAFailureKeepsTheLastMatch) {
 
 std::string randomText(std::mt19937& random, std::initializer_list<const char*> pieces, int most) {
     std::string text;
-    for (auto left = random() % most; left > 0; --left) text += pieces.begin()[random() % pieces.size()];
+    for (auto left = random() % most; left > 0; --left)
+        text += pieces.begin()[random() % pieces.size()];
     return text;
 }
 
@@ -122,8 +123,11 @@ TEST(Regex, AgreesWithPlainBacktracking) {
     std::mt19937 random(1);
     RegexMatch regex(true);
     for (int compared = 0; compared < 1500;) {
-        const std::string pattern = randomText(
-            random, {"a", "b", "ab", "a*", "b+", "c?", ".", ".*", "[^a]+", "|", "(", "(", ")", ")*", ")+", ")?", "^", "$"}, 10);
+        const std::string pattern =
+            randomText(random,
+                       {"a", "b", "ab", "a*", "b+", "c?", ".", ".*", "[^a]+", "|", "(", "(", ")",
+                        ")*", ")+", ")?", "^", "$"},
+                       10);
         if (!compileRegex(pattern, false).program) continue;
         ++compared;
         const std::regex reference(pattern);
@@ -131,7 +135,8 @@ TEST(Regex, AgreesWithPlainBacktracking) {
             const std::string subject = randomText(random, {"a", "b", "ab", "c", "A"}, 9);
             SCOPED_TRACE(pattern + " in " + subject);
             std::smatch expected;
-            ASSERT_EQ(regex.match(subject, pattern), std::regex_search(subject, expected, reference));
+            ASSERT_EQ(regex.match(subject, pattern),
+                      std::regex_search(subject, expected, reference));
             if (expected.empty()) continue;
             ASSERT_EQ(regex.matchOffset(), expected.position());
             ASSERT_EQ(regex.matchText(), expected.str());
