@@ -148,6 +148,9 @@ constexpr Entry stringTable[] = {
     // Starting programs
     {Text::AskReplaceTool, "The tool '%s' already exists. Do you want to replace\n the old tool?"},
     {Text::ToolMenuFull, "The maximum tool menu count has been reached."},
+    {Text::TooLongForTool,
+     "The text is too long to be stored with the tool. It may have up to %s characters."},
+    {Text::CommandCompleted, "Command has completed."},
     {Text::NoSuchDirectory, "The directory specified does not exist."},
     {Text::FileNotFound, "File not found."},
     {Text::NotFoundInPath, "The file specified was not found in the path."},
@@ -169,6 +172,18 @@ constexpr Entry stringTable[] = {
      "You have reached the limit in the number of command file extensions supported."},
     {Text::ExtensionAlreadyDefined,
      "The command line could not be added because the extension '%s' is already defined."},
+    {Text::AskProgramCorrect,
+     "Kelm could not locate the '%s' file. If the file name is correct, make\nsure the file is "
+     "located in PATH statement of the 'AUTOEXEC.BAT' or  \nmake sure this file it is located in "
+     "the same directory as the source\nfile being compiled or built.\n\nHas the name of the file "
+     "been entered correctly?"},
+    {Text::Compilation, "Compilation"},
+    {Text::Make, "Make"},
+    {Text::CompletedSuccessfully, "%s completed successfully."},
+    {Text::CompletedWithWarnings, "%s completed with warnings."},
+    {Text::CompletedWithErrors, "%s completed with errors."},
+    {Text::CompileCommand, "compile command"},
+    {Text::BuildProcess, "build process"},
     {Text::RunFailedFirstLine,
      "The %s has failed. Please check that the EXE file has been correctly"},
     {Text::RunFailedSecondLine,

@@ -31,8 +31,8 @@ protected:
     void deriveNames(std::string_view sourcePath);
 
     /// Runs the command, or the user's run file, with `argument` naming the source file. Reports
-    /// its own failures.
-    bool start(std::string_view command, std::string_view argument);
+    /// its own failures, one of the spawner with that beep.
+    bool start(std::string_view command, std::string_view argument, Beep failureBeep);
 
     /// None while there is no source file, and while the command is running.
     std::optional<BuildOutput> output() const;
@@ -53,7 +53,7 @@ private:
     bool isUsersFile(std::string_view name) const;
     std::string scratchName(std::string name) const;
     void deleteScratchFile(std::string_view name) const;
-    bool writeBatchFile(std::string_view commandLine) const;
+    bool writeBatchFile(std::string_view commandLine);
     std::string runFileCommandLine(std::string_view argument) const;
 
     CommandSpawner spawner_;

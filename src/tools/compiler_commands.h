@@ -42,7 +42,6 @@ public:
 
 private:
     std::optional<int> findExtension(std::string_view extension) const;
-    Refusal store(std::string_view sample, int index);
 
     std::array<CompilerCommandEntry, capacity> entries_;
 };

@@ -14,6 +14,9 @@ struct SampleCommand {
     /// None when the text names no sample file.
     static std::optional<SampleCommand> fromSample(std::string_view text);
 
+    /// The first extension from SAMPLE on, without its full stop. It may be that of a later word.
+    static std::string extensionIn(std::string_view text);
+
     /// The command as the user sees it, with the sample name in capitals.
     std::string text() const;
 

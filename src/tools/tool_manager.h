@@ -43,6 +43,7 @@ private:
     void save() const;
     void runCaptured(const ToolDescriptor& tool);
     void runUncaptured(const ToolDescriptor& tool);
+    void reportFailure(SpawnStatus status) const;
 
     DialogContext context_;
     ToolHost& host_;

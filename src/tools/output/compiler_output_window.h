@@ -21,7 +21,8 @@ private:
     bool openSelectedLine() override;
 
     void stepToError(int step);
-    bool goToPlace(const FilePlace& place);
+    ErrorLine parseRow(int row);
+    void followInDocument(const ErrorLine& error);
 
     std::string compiledFile_;
 };

@@ -49,7 +49,7 @@ public:
 private:
     bool matches(std::string_view line, std::string_view pattern);
     std::optional<Severity> findLabel(std::string_view line);
-    int numberInMatch();
+    int numberInMatch() const;
 
     std::string userPattern_;
     RegexMatch matcher_{false};

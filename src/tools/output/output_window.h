@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "foundation/configuration.h"
 #include "foundation/private_clipboard.h"
 #include "platform/controls/list_box.h"
+#include "resources/texts.h"
 #include "tools/output/error_line_parser.h"
 #include "tools/tool_host.h"
 #include "view/mdi_child_base.h"
@@ -75,13 +76,18 @@ protected:
 
     /// A line too long for one row is whole in its first row, and empty in those that continue it.
     std::string lineAt(int row) const;
+
     std::string selectedLine() const;
     void showSelectedLine() const;
+    void showPosition() const;
 
     bool openLineFile(const FilePlace& place);
-    std::string pathInDirectory(std::string_view name) const;
+    bool openNamedFile();
 
-    /// Puts the cursor at the start of a line, counted from 1.
+    /// Tells the user why the line leads nowhere, and answers false.
+    bool refuseLine(Text reason) const;
+
+    /// Puts the cursor at the start of a line, counted from 1. Line 0 leaves it alone.
     static void moveToLine(EditPane& pane, int lineNumber);
 
     OutputContext context_;
@@ -93,7 +99,7 @@ private:
     bool addRow(std::string_view text, std::string_view wholeLine);
     bool addWrappedLine(std::string_view line);
     void onEnter();
-    void showPosition() const;
+    void selectFirstIfNone();
 
     std::vector<std::string> wholeLines_;
     std::string directory_;

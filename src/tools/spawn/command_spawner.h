@@ -30,7 +30,7 @@ public:
     void prepare(const ToolDescriptor& tool, const DollarValues& values);
 
     /// Prepares a finished command line for the interpreter: nothing in it is replaced.
-    void prepare(std::string_view commandLine, std::string directory, ShowMode showMode);
+    void prepare(std::string_view commandLine, std::string_view directory, ShowMode showMode);
 
     /// With a completion the program is awaited. The call comes from the program's loop, never in
     /// the middle of a command or under a modal dialog.
@@ -44,14 +44,13 @@ public:
     const std::string& captureFile() const { return captureFile_; }
 
 private:
-    std::string throughInterpreter(std::string_view commandLine) const;
-    SpawnStatus checkPrepared() const;
+    bool isProgramMissing() const;
     void poll();
 
     std::string captureFile_;
     std::string pifFile_;
     std::string title_;
-    std::string directProgram_;  ///< One that is started without the interpreter.
+    std::optional<std::string> program_;  ///< None for a command line.
     ProcessRequest request_;
     std::unique_ptr<Process> process_;
     Completion completion_;

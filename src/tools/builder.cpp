@@ -1,0 +1,120 @@
+#include "tools/builder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/ascii.h"
+#include "foundation/directory_guard.h"
+#include "foundation/file_names.h"
+#include "foundation/message_buffer.h"
+#include "foundation/path_parts.h"
+#include "platform/system/file_system.h"
+#include "platform/system/paths.h"
+#include "platform/system/replace_file.h"
+#include "platform/system/shell_quoting.h"
+#include "tools/sample_command.h"
+
+namespace kelm {
+namespace {
+
+Beep beepFor(Severity outcome) {
+    if (outcome == Severity::None) return Beep::Silent;
+    return outcome == Severity::Error ? Beep::Error : Beep::Warning;
+}
+
+}  // namespace
+
+Builder::Builder(DialogContext context, ToolHost& host, std::string_view section)
+    : context_(std::move(context)),
+      host_(host),
+      settings_(BuildSettings::read(iniFile(), section)),
+      spawner_(context_.configuration) {}
+
+void Builder::deriveNames(std::string_view sourcePath) {
+    sourcePath_ = sourcePath;
+    errorFile_ = upperCased(PathParts(sourcePath).name) + ".ERR";
+    batchFile_.clear();
+    failed_ = false;
+}
+
+bool Builder::start(std::string_view command, std::string_view argument, Beep failureBeep) {
+    errorFile_ = scratchName(errorFile_);
+    deleteErrorFile();
+    if (fileExists(pathOf(errorFile_))) {
+        context_.reporter.fail(message(Text::ErrorFileFailed, errorFile_));
+        return false;
+    }
+
+    const bool own = settings_.ownRunFile;
+    const std::string commandLine =
+        own ? commandForFile(command, argument) : runFileCommandLine(argument);
+    if (own && !writeBatchFile(commandLine)) return false;
+
+    context_.reporter.report(Beep::Silent, commandLine, Clearing::Stays);
+    spawner_.prepare(own ? batchFile_ : commandLine, directoryOf(sourcePath_), settings_.display);
+    const SpawnStatus status = spawner_.runPrepared([this](int exitStatus) {
+        failed_ = exitStatus != 0;
+        onFinished();
+    });
+    if (status == SpawnStatus::Started) return true;
+
+    context_.reporter.report(failureBeep, CommandSpawner::statusMessage(status),
+                             failureBeep == Beep::Error ? Clearing::Stays : Clearing::Automatic);
+    return false;
+}
+
+std::optional<BuildOutput> Builder::output() const {
+    if (sourcePath_.empty() || isBusy()) return std::nullopt;
+    return BuildOutput{sourcePath_, pathOf(errorFile_), failed_};
+}
+
+void Builder::reportOutcome(std::optional<Severity> outcome, Text activity, bool withBeeps) const {
+    if (outcome) {
+        context_.reporter.report(withBeeps ? beepFor(*outcome) : Beep::Silent,
+                                 outcomeMessage(activity, *outcome));
+    } else {
+        context_.reporter.fail(message(Text::ErrorFileFailed, errorFile_));
+    }
+}
+
+std::string Builder::pathOf(std::string_view name) const {
+    return joinPath(directoryOf(sourcePath_), name);
+}
+
+/// The source file, the active document and the project file are the user's, whatever their names.
+bool Builder::isUsersFile(std::string_view name) const {
+    const DollarValues values = host_.dollarValues();
+    return std::ranges::any_of(
+        std::array{sourcePath_, values.documentPath, values.projectPath},
+        [&](const std::string& path) { return !path.empty() && isSameFile(path, pathOf(name)); });
+}
+
+/// The name itself, unless a file of the user's has it.
+std::string Builder::scratchName(std::string name) const {
+    while (isUsersFile(name))
+        name.insert(name.rfind('.'), "_");
+    return name;
+}
+
+void Builder::deleteScratchFile(std::string_view name) const {
+    if (!sourcePath_.empty() && !name.empty() && !isUsersFile(name)) removeFile(pathOf(name));
+}
+
+bool Builder::writeBatchFile(std::string_view commandLine) {
+    batchFile_ = scratchName(std::string(batchFileName));
+    const std::string line = std::string(commandLine) + " > " + quoteForShell(errorFile_) + '\n';
+    const std::string contents = settings_.debug ? line + "pause\n" : "@echo off \n" + line;
+    if (createFreshFile(pathOf(batchFile_), contents)) return true;
+    context_.reporter.fail(message(Text::BatchFileFailed, pathOf(batchFile_)));
+    return false;
+}
+
+/// The run file is a program, which may lie beside the source, or else a command with arguments.
+std::string Builder::runFileCommandLine(std::string_view argument) const {
+    const DirectoryGuard guard(directoryOf(sourcePath_));
+    const auto program = findProgram(settings_.runFile);
+    return (program ? quoteForShell(*program) : settings_.runFile) + ' ' + quoteFileName(argument) +
+           ' ' + quoteFileName(errorFile_) + ' ' + quoteFileName(PathParts(sourcePath_).name);
+}
+
+}  // namespace kelm

@@ -1,0 +1,103 @@
+#include "tools/compiler.h"
+
+#include "foundation/busy_cursor.h"
+#include "foundation/message_buffer.h"
+#include "platform/system/paths.h"
+#include "tools/dialogs/compiler_options_dialog.h"
+#include "tools/output/compiler_output_window.h"
+#include "view/edit_pane.h"
+
+namespace kelm {
+namespace {
+
+constexpr std::string_view section = "Compiler";
+
+bool saveIfModified(Document& document) {
+    const BusyCursor busy;
+    return !document.isModified() || document.save();
+}
+
+}  // namespace
+
+Compiler::Compiler(DialogContext context, ToolHost& host)
+    : Builder(std::move(context), host, section) {
+    commands_.read(iniFile(), section);
+}
+
+Compiler::~Compiler() {
+    writeSettings();
+}
+
+bool Compiler::compileWindow(EditPane& pane) {
+    if (!pane.exists() || isBusy()) return false;
+    attachedPane_ = &pane;
+    host_.compilerOutputWindow().attachDocument(&pane);
+    deleteOldOutput();
+
+    Document& document = pane.document();
+    if (!saveIfModified(document)) {
+        context_.reporter.fail(message(Text::UpdateFailed, document.fullPath()));
+        return false;
+    }
+    return compile(document.fullPath());
+}
+
+bool Compiler::compile(const std::string& path) {
+    if (!isAbsolutePath(path)) {
+        context_.reporter.refuse(message(Text::InternalError, "orncmp01", "390"));
+        return false;
+    }
+    const std::string command = commands_.commandForExtension(extensionOf(path));
+    if (settings_.ownRunFile && command.empty()) {
+        context_.reporter.fail(message(Text::NoCommandForExtension));
+        return false;
+    }
+    deriveNames(path);
+    return start(command, path, Beep::Information);
+}
+
+void Compiler::onFinished() {
+    if (attachedPane_) {
+        showResults(false, true);
+    } else {
+        context_.reporter.inform("");
+        deleteOldOutput();
+    }
+}
+
+void Compiler::showResults(bool showWindow, bool withBeeps) {
+    CompilerOutputWindow& window = host_.compilerOutputWindow();
+    window.attachDocument(attachedDocument());
+    if (showWindow) window.present();
+    if (const auto results = output(); results && attachedPane_) {
+        reportOutcome(window.load(*results), Text::Compilation, withBeeps);
+    }
+}
+
+EditPane* Compiler::attachedDocument() const {
+    return attachedPane_.get();
+}
+
+bool Compiler::forgetDocument(const EditPane& pane) {
+    if (attachedDocument() != &pane) return false;
+    attachedPane_ = nullptr;
+    if (!isBusy()) deleteOldOutput();
+    return true;
+}
+
+void Compiler::deleteOldOutput() {
+    deleteErrorFile();
+    if (!settings_.debug) deleteBatchFile();
+    deriveNames("");
+}
+
+void Compiler::showOptionsDialog() {
+    if (CompilerOptionsDialog(context_, settings_, commands_).run()) writeSettings();
+}
+
+void Compiler::writeSettings() {
+    settings_.write(iniFile(), section);
+    commands_.write(iniFile(), section);
+}
+
+}  // namespace kelm

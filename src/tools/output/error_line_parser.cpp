@@ -1,0 +1,136 @@
+#include "tools/output/error_line_parser.h"
+
+#include <algorithm>
+
+#include "foundation/ascii.h"
+
+namespace kelm {
+namespace {
+
+constexpr std::string_view errorPattern = "[ \t(]*[^a-z]ERROR[^a-z][ \t:!)]*|^ERROR[^a-z]";
+constexpr std::string_view warningPattern = "[ \t(]*[^a-z]WARNING[^a-z][ \t:!)]*|^WARNING[^a-z]";
+constexpr std::string_view namedLinePattern = "[ \t(]*[^a-z]LINE[^a-z][ \t(:!)]*[0-9]+";
+constexpr std::string_view bareLinePattern = "[ \t(:]+[0-9]+(([ \t):,]+[^0-9]+)|$)";
+constexpr std::string_view pathPatterns[] = {
+    "[^ \t\")(<'`]*[a-zA-Z0-9_\\:]*\\.[a-zA-Z0-9_]*[^ :\t\")(>'`*}]",
+    "[^ \t\")(<'`]*[a-zA-Z0-9_]*\\.[a-zA-Z0-9_]*[^ :\t\")(>'`*}]",
+};
+
+// The form "name:line:column: label: text", with the lines that compilers put around it.
+constexpr std::string_view columnPattern = ":[0-9]+:[0-9]+:";
+constexpr std::string_view placePattern = ":[0-9]+(:[0-9]+)?([:,]|$)";
+constexpr std::string_view labelPattern = "^ ([a-z]+ )*(ERROR|WARNING|NOTE):";
+constexpr std::string_view inclusionPattern = "^(In file included| +) from ";
+constexpr std::string_view excerptPattern = "^ *[0-9+]+ \\||^ +\\|";
+constexpr std::string_view contextPattern = "(^|: )(In [a-z ]+ [^ ].*|At top level):$";
+constexpr std::string_view programLabelPattern = "^[^ :]+: (fatal )?(ERROR|WARNING): ";
+
+bool isPathCharacter(char c) {
+    return isLetter(c) || isDigit(c) || std::string_view("_-+./\\").find(c) != std::string::npos;
+}
+
+bool isPathOrOption(std::string_view word) {
+    const std::size_t dot = word.find('.');
+    return word.find_first_of("/\\") != word.npos ||
+           (dot != word.npos && word.find_first_not_of('.', dot) != word.npos) ||
+           (word.size() > 1 && word[0] == '-' && isLetter(word[1]));
+}
+
+/// Where the name stands in the line by itself, rather than as part of another path.
+std::optional<int> findName(std::string_view line, std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    for (int from = 0; const auto offset = findTextNoCase(line.substr(from), name);) {
+        const int start = from + *offset;
+        std::string_view after = line.substr(start + name.size());
+        if (after.starts_with('.')) after.remove_prefix(1);
+        const bool joinedBefore = start > 0 && isPathCharacter(line[start - 1]);
+        if (!joinedBefore && (after.empty() || !isPathCharacter(after[0]))) return start;
+        from = start + 1;
+    }
+    return std::nullopt;
+}
+
+/// The line with its file names and options struck out, so that their words are not read.
+std::string withoutNames(std::string_view line, std::string_view expectedName) {
+    std::string text(line);
+    if (const auto start = findName(line, expectedName)) {
+        std::fill_n(text.begin() + *start, expectedName.size(), 'x');
+    }
+    for (auto word = text.begin(); word != text.end();) {
+        const auto end = std::find_if_not(word, text.end(), isPathCharacter);
+        if (isPathOrOption({word, end})) std::replace_if(word, end, isLetter, 'x');
+        word = std::find_if(end, text.end(), isPathCharacter);
+    }
+    return text;
+}
+
+}  // namespace
+
+Severity ErrorLineParser::classify(std::string_view expectedName, std::string_view line) {
+    if (!userPattern_.empty() && matches(line, userPattern_)) return Severity::Error;
+    if (!findTextNoCase(line, "ERROR") && !findTextNoCase(line, "WARNING")) return Severity::None;
+    if (matches(line, excerptPattern) || matches(line, inclusionPattern)) return Severity::None;
+    if (const auto label = findLabel(line)) return *label;
+    if (matches(line, contextPattern)) return Severity::None;
+
+    const std::string text = withoutNames(line, expectedName);
+    if (matches(text, errorPattern)) return Severity::Error;
+    return matches(text, warningPattern) ? Severity::Warning : Severity::None;
+}
+
+ErrorLine ErrorLineParser::parse(std::string_view expectedName, std::string_view line) {
+    const Severity kind = classify(expectedName, line);
+    if (kind == Severity::None) return {};
+
+    if (const auto place = findLabel(line) ? findPlace(line) : std::nullopt) {
+        return {kind, place->lineNumber, place->fileName, place->fileName != expectedName};
+    }
+    const int lineNumber = findLineNumber(withoutNames(line, expectedName));
+    if (findName(line, expectedName)) return {kind, lineNumber, std::string(expectedName)};
+    const auto fileName = findFileName(line);
+    return {kind, lineNumber, fileName.value_or(""), fileName.has_value()};
+}
+
+std::optional<FilePlace> ErrorLineParser::findPlace(std::string_view line) {
+    if (matches(line, inclusionPattern)) line.remove_prefix(matcher_.matchLength());
+    if (!matches(line, placePattern) || matcher_.matchOffset() == 0) return std::nullopt;
+    return FilePlace{std::string(line.substr(0, matcher_.matchOffset())), numberInMatch()};
+}
+
+int ErrorLineParser::findLineNumber(std::string_view line) {
+    if (matches(line, columnPattern) || matches(line, namedLinePattern)) return numberInMatch();
+
+    // What a program says of itself, as in "ld: error: 1 symbol missing", counts no lines.
+    if (matches(line, programLabelPattern)) return 0;
+    return matches(line, bareLinePattern) ? numberInMatch() : 0;
+}
+
+std::optional<std::string> ErrorLineParser::findFileName(std::string_view line) {
+    if (line.find('.') == line.npos) return std::nullopt;
+    for (const std::string_view pattern : pathPatterns) {
+        if (matches(line, pattern)) return matcher_.matchText();
+    }
+    return std::nullopt;
+}
+
+bool ErrorLineParser::matches(std::string_view line, std::string_view pattern) {
+    return matcher_.match(line, pattern);
+}
+
+/// What the label behind a place says, whatever other words the line has.
+std::optional<Severity> ErrorLineParser::findLabel(std::string_view line) {
+    if (!matches(line, placePattern)) return std::nullopt;
+    line.remove_prefix(matcher_.matchOffset() + matcher_.matchLength());
+    if (!matches(line, labelPattern)) return std::nullopt;
+
+    const std::string label = upperCased(matcher_.matchText());
+    if (label.ends_with("ERROR:")) return Severity::Error;
+    return label.ends_with("WARNING:") ? Severity::Warning : Severity::None;
+}
+
+int ErrorLineParser::numberInMatch() const {
+    const std::string& text = matcher_.matchText();
+    return leadingNumber({std::ranges::find_if(text, isDigit), text.end()});
+}
+
+}  // namespace kelm

@@ -1,0 +1,219 @@
+#include "tools/output/output_window.h"
+
+#include "foundation/message_buffer.h"
+#include "foundation/text_file_reader.h"
+#include "platform/system/code_page.h"
+#include "platform/system/file_system.h"
+#include "platform/system/paths.h"
+#include "platform/window/frame_window.h"
+#include "view/document_window.h"
+
+namespace kelm {
+namespace {
+
+constexpr int bannerWidth = 99;
+constexpr int lastBannerRow = 4;
+constexpr std::size_t maxRowLength = 255;
+
+/// Room for any path with its message, yet little enough to keep the patterns quick.
+constexpr int maxLineLength = 8192;
+
+/// How much of the text fits a row, without parting the bytes of a UTF-8 character.
+std::size_t rowLength(std::string_view text) {
+    constexpr std::size_t longestTail = 3;
+    if (text.size() <= maxRowLength) return text.size();
+    std::size_t length = maxRowLength;
+    while (length > maxRowLength - longestTail && (text[length] & 0xC0) == 0x80)
+        --length;
+    return length;
+}
+
+std::string_view firstLineOf(std::string_view text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+}  // namespace
+
+OutputWindow::OutputWindow(FrameWindow& frame, OutputContext context, std::string_view title,
+                           WindowKind kind)
+    : MdiChildBase(frame, title, kind, context.reporter),
+      context_(context),
+      parser_(context.configuration.errors) {
+    list_.onSelect = [this] { onSelectionChanged(); };
+    list_.onDoubleClick = [this] { openSelectedLine(); };
+    list_.onKey = [this](KeyStroke stroke) {
+        if (stroke.keyCode == Key::Return) onEnter();
+        return stroke.keyCode == Key::Return;
+    };
+    applyFont();
+}
+
+void OutputWindow::startAfresh() {
+    list_.clear();
+    wholeLines_.clear();
+    parser_ = ErrorLineParser(context_.configuration.errors);
+
+    const std::string rule(bannerWidth, '-');
+    addLine(rule);
+    addLine(message(Text::BannerProduct));
+    addLine(message(Text::BannerNotice));
+    addLine(rule);
+    addLine("");
+}
+
+bool OutputWindow::addLine(std::string_view text) {
+    return addRow(firstLineOf(text), firstLineOf(text));
+}
+
+bool OutputWindow::addRow(std::string_view text, std::string_view wholeLine) {
+    if (list_.count() > maxLines) return false;
+    const bool fits = list_.count() < maxLines;
+    list_.add(fits ? std::string(text) : message(Text::OutputLimitReached));
+    wholeLines_.emplace_back(fits ? wholeLine : "");
+    return fits;
+}
+
+bool OutputWindow::addWrappedLine(std::string_view line) {
+    std::string_view rest = line;
+    do {
+        const std::string_view row = rest.substr(0, rowLength(rest));
+        if (!addRow(row, rest.size() == line.size() ? line : "")) return false;
+        rest.remove_prefix(row.size());
+    } while (!rest.empty());
+    return true;
+}
+
+bool OutputWindow::loadLines(const std::string& file, std::string_view directory,
+                             const std::function<bool(std::string_view)>& onLine) {
+    directory_ = directory;
+    TextFileReader reader(file);
+    if (!reader.open()) return false;
+    while (const auto line = reader.readLine(maxLineLength)) {
+        const bool listWantsMore = addWrappedLine(firstLineOf(*line));
+        const bool callerWantsMore = onLine && onLine(*line);
+        if (!listWantsMore && !callerWantsMore) break;
+    }
+    return true;
+}
+
+void OutputWindow::addClosingLine(std::string_view text) {
+    addLine("");
+    addLine(text);
+}
+
+void OutputWindow::attachDocument(EditPane* pane) {
+    attachedPane_ = pane;
+    startAfresh();
+}
+
+bool OutputWindow::detachDocument(const EditPane& pane) {
+    if (attachedPane_.get() != &pane) return false;
+    attachDocument(nullptr);
+    return true;
+}
+
+void OutputWindow::present() {
+    show(context_.configuration.displayMode);
+    focus();
+    selectFirstIfNone();
+}
+
+void OutputWindow::applyFont() {
+    list_.setFont(Font(context_.configuration.currentFont()));
+}
+
+void OutputWindow::copyToClipboard() const {
+    std::string text;
+    for (const std::string& line : lines())
+        text += utf8ToAnsi(line) + "\r\n";
+    context_.clipboard.putText(text, MarkType::Line);
+}
+
+void OutputWindow::onClosing() {
+    context_.processor.forgetOutputWindow(*this);
+    context_.host.clearPosition();
+    if (attachedPane_) attachedPane_->window().activate();
+    attachedPane_ = nullptr;
+}
+
+bool OutputWindow::onClose() {
+    onClosing();
+    return true;
+}
+
+void OutputWindow::onMdiActivate() {
+    MdiChildBase::onMdiActivate();
+    context_.processor.setActiveOutputWindow(this);
+    selectFirstIfNone();
+}
+
+void OutputWindow::selectFirstIfNone() {
+    if (!list_.selection()) list_.select(lastBannerRow);
+    showPosition();
+}
+
+void OutputWindow::onSelectionChanged() {
+    showSelectedLine();
+    showPosition();
+}
+
+void OutputWindow::onEnter() {
+    if (openSelectedLine()) showSelectedLine();
+}
+
+bool OutputWindow::openSelectedLine() {
+    return openNamedFile() || refuseLine(Text::LineHasNoPlace);
+}
+
+bool OutputWindow::openNamedFile() {
+    const std::string line = selectedLine();
+    if (const auto place = parser_.findPlace(line); place && openLineFile(*place)) return true;
+    const auto name = parser_.findFileName(line);
+    return name && openLineFile({*name, parser_.findLineNumber(line)});
+}
+
+bool OutputWindow::refuseLine(Text reason) const {
+    reporter().refuse(message(reason));
+    return false;
+}
+
+std::string OutputWindow::lineAt(int row) const {
+    return row >= 0 && row < std::ssize(wholeLines_) ? wholeLines_[row] : "";
+}
+
+std::string OutputWindow::selectedLine() const {
+    const std::string line = lineAt(list_.selection().value_or(-1));
+    return line.empty() ? list_.selectedText().value_or("") : line;
+}
+
+void OutputWindow::showSelectedLine() const {
+    if (const std::string line = selectedLine(); !line.empty()) {
+        reporter().report(Beep::Silent, line, Clearing::Stays);
+    }
+}
+
+void OutputWindow::showPosition() const {
+    context_.processor.showCaretPosition(*this, list_.selection().value_or(0), 0);
+}
+
+/// A file that is open already is shown in its window, even where copies are allowed.
+bool OutputWindow::openLineFile(const FilePlace& place) {
+    const std::string& name = place.fileName;
+    const std::string path = isAbsolutePath(name) ? name : joinPath(directory_, name);
+    for (MdiChild* child : frame().children()) {
+        DocumentWindow* window = asDocumentWindow(child);
+        if (!window || !window->hasFileName() || !isSameFile(window->fileName(), path)) continue;
+        window->activate();
+        moveToLine(window->pane(), place.lineNumber);
+        return true;
+    }
+    return context_.host.openIncludeFile(name, directory_, place.lineNumber);
+}
+
+void OutputWindow::moveToLine(EditPane& pane, int lineNumber) {
+    if (lineNumber <= 0) return;
+    pane.document().gotoLineColumn(lineNumber - 1, 0);
+    pane.updateAfterEdit();
+}
+
+}  // namespace kelm

@@ -1,0 +1,50 @@
+#include "tools/spawn/tool_descriptor.h"
+
+#include "platform/system/paths.h"
+
+namespace kelm {
+namespace {
+
+constexpr int wordSize = 2;
+constexpr int textWidth = ToolDescriptor::maxTextLength + 1;
+constexpr int menuTextWidth = ToolDescriptor::maxMenuTextLength + 1;
+
+/// A missing field, or one beyond `last`, leaves the value alone.
+template <typename Value>
+void readField(BinaryReader& reader, Value& value, Value last) {
+    const bool present = reader.remaining() >= wordSize;
+    const int number = reader.readWord();
+    if (present && number <= static_cast<int>(last)) value = static_cast<Value>(number);
+}
+
+}  // namespace
+
+ToolDescriptor ToolDescriptor::read(BinaryReader& reader) {
+    ToolDescriptor tool;
+    readField(reader, tool.kind, ToolKind::CommandLine);
+    readField(reader, tool.showCommand, ShowMode::Maximized);
+    readField(reader, tool.capture, true);
+    readField(reader, tool.askArguments, true);
+    tool.program = reader.readText(textWidth);
+    tool.arguments = reader.readText(textWidth);
+    tool.directory = reader.readText(textWidth);
+    tool.menuText = reader.readText(menuTextWidth);
+    return tool;
+}
+
+void ToolDescriptor::write(BinaryWriter& writer) const {
+    writer.writeWord(static_cast<int>(kind));
+    writer.writeWord(static_cast<int>(showCommand));
+    writer.writeWord(capture);
+    writer.writeWord(askArguments);
+    writer.writeText(program, textWidth);
+    writer.writeText(arguments, textWidth);
+    writer.writeText(directory, textWidth);
+    writer.writeText(menuText, menuTextWidth);
+}
+
+std::string ToolDescriptor::title() const {
+    return fileNameOf(program) + ' ' + arguments;
+}
+
+}  // namespace kelm
