@@ -89,6 +89,7 @@ private:
     struct State;
 
     static std::unique_ptr<State> prepare();
+    void watch();
 
     std::unique_ptr<State> state_;
     Application application_;

@@ -100,7 +100,7 @@ protected:
     virtual void onDropFiles(const std::vector<std::string>& /*paths*/) {}
 
 private:
-    friend struct FrameEvents;
+    friend struct FramePeer;
 
     void adopt(std::unique_ptr<MdiChild> child);
 };

@@ -40,7 +40,7 @@ protected:
     virtual void onMdiActivate() {}
 
 private:
-    friend struct MdiChildEvents;
+    friend struct MdiChildPeer;
 
     FrameWindow& frame_;
 };

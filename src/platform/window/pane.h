@@ -37,7 +37,7 @@ protected:
     virtual void onMouseLeave() {}
 
 private:
-    friend struct PaneEvents;
+    friend struct PanePeer;
 };
 
 }  // namespace kelm

@@ -49,7 +49,7 @@ protected:
     virtual void onFocus(bool /*gained*/) {}
 
 private:
-    friend struct ScrollPaneEvents;
+    friend struct ScrollPanePeer;
 };
 
 }  // namespace kelm

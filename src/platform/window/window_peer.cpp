@@ -1,5 +1,6 @@
 #include "platform/window/window_peer.h"
 
+#include <QVBoxLayout>
 #include <unordered_map>
 
 #include "platform/window/application_peer.h"
@@ -41,6 +42,13 @@ WindowPeer* WindowPeer::around(const QWidget* widget) {
 
 WindowPeer* WindowPeer::outer() const {
     return widget && !widget->isWindow() ? around(widget->parentWidget()) : nullptr;
+}
+
+void WindowPeer::fillWith(QWidget& content) const {
+    QLayout* layout = client()->layout() ? client()->layout() : new QVBoxLayout(client());
+    layout->setContentsMargins({});
+    layout->addWidget(&content);
+    client()->setFocusProxy(&content);
 }
 
 void WindowPeer::showTitle() {

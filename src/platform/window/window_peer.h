@@ -33,6 +33,9 @@ struct WindowPeer : QObject {
     /// The widget in which the coordinates of the client area count.
     virtual QWidget* client() const { return widget; }
 
+    /// Makes a widget inside it cover the client area, and take the focus that is given to it.
+    void fillWith(QWidget& content) const;
+
     /// Null only if the widget of a window around it has been deleted first.
     QPointer<QWidget> widget;
     Window* window = nullptr;

@@ -45,15 +45,15 @@ public:
 protected:
     const std::vector<std::unique_ptr<BarControl>>& members() const { return members_; }
 
-    /// With its part of the border.
-    int lengthOf(const BarControl& member) const;
+    int borderWidth() const { return border_ == Border::Sunken ? 1 : 0; }
+
+    /// What the border leaves of the size that the member asks for.
+    Size innerSizeOf(const BarControl& member) const;
 
     /// How far along the next member begins, after one of that length.
     virtual int advance(int memberLength) const = 0;
 
 private:
-    Size wantedSizeOf(const BarControl& member) const;
-
     ToolBar& bar_;
     Placement placement_;
     Border border_;

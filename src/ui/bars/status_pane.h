@@ -8,7 +8,8 @@
 
 namespace kelm {
 
-/// A line of text on a bar. It grows beyond `width` where `widestText` would not fit.
+/// A line of text on a bar. It grows beyond `width` where `widestText`, or a longer text, would not
+/// fit.
 class StatusPane : public BarControl {
 public:
     explicit StatusPane(ToolBar& bar, int width = 0, std::string_view widestText = {},
@@ -52,5 +53,8 @@ private:
     Key key_;
     std::string onText_;
 };
+
+/// With zeros in front, where the number has fewer digits.
+std::string zeroPadded(int number, int digits);
 
 }  // namespace kelm

@@ -16,7 +16,6 @@ namespace kelm {
 class ToolBar : public Pane {
 public:
     ToolBar(FrameWindow& frame, Edge edge, int thickness);
-    ~ToolBar() override;
 
     FrameWindow& frame() const { return frame_; }
     bool isHorizontal() const { return edge_ == Edge::Top || edge_ == Edge::Bottom; }
@@ -59,6 +58,7 @@ protected:
     void onSize(Size size) override;
 
 private:
+    Rect innerRect() const;
     void showHelp(std::string_view text);
     void clearHelp();
 
@@ -67,9 +67,8 @@ private:
     Font font_;
     std::optional<ImageStrip> images_;
     std::optional<ImageStrip> disabledImages_;
-    Rect innerRect_;  ///< The frame line runs on it, so here the right and bottom edges belong to
-                      ///< it.
     WeakRef<ToolBar> statusBar_;
+    const BarControl* hoverControl_ = nullptr;
     bool helpShown_ = false;
     bool menuActive_ = false;
     std::vector<Connection> connections_;

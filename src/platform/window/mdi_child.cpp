@@ -1,0 +1,87 @@
+#include "platform/window/mdi_child.h"
+
+#include <QEvent>
+#include <QMenu>
+
+#include "platform/graphics/image_peer.h"
+#include "platform/window/application.h"
+#include "platform/window/frame_peer.h"
+#include "platform/window/mdi_child_peer.h"
+
+namespace kelm {
+namespace {
+
+/// Qt's menu offers Ctrl+W, which is the keymap's, and "Stay on Top", which hides the active child.
+void trimSystemMenu(const QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+        if (action->isCheckable()) action->setVisible(false);
+        if (!action->shortcuts().empty())
+            action->setShortcut(QKeyCombination(Qt::CTRL, Qt::Key_F4));
+    }
+}
+
+}  // namespace
+
+MdiChildPeer::MdiChildPeer(ChildArea& owner) : WindowPeer(new QMdiSubWindow), area(owner) {
+    subWindow().setWidget(new QWidget);
+    trimSystemMenu(*subWindow().systemMenu());
+    area.insert(subWindow());
+    widget->installEventFilter(this);
+    connect(&subWindow(), &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates before, Qt::WindowStates now) {
+                if (now & ~before & Qt::WindowMinimized) area.stepAside(*this);
+            });
+}
+
+void MdiChildPeer::showTitle() {
+    WindowPeer::showTitle();
+    area.changed.raise();
+}
+
+void MdiChildPeer::prepareForFocus() {
+    if (shown) area.activate(*this);
+}
+
+void MdiChildPeer::takeFocus() {
+    if (shown) client()->setFocus();
+}
+
+bool MdiChildPeer::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::Close) return false;
+    event->ignore();
+    requestClose();
+    return true;
+}
+
+void MdiChildPeer::requestClose() const {
+    postCall([target = WeakRef(&child())] {
+        if (target && target->onClose() && target) target->close();
+    });
+}
+
+MdiChild::MdiChild(FrameWindow& frame, std::string_view title)
+    : Window(std::make_unique<MdiChildPeer>(FramePeer::of(frame).children)), frame_(frame) {
+    setTitle(title);
+}
+
+void MdiChild::setIcon(const Image& icon) {
+    if (exists()) peer().widget->setWindowIcon(iconOf(icon));
+}
+
+void MdiChild::show(ShowMode mode) {
+    if (exists()) FramePeer::of(frame_).children.show(MdiChildPeer::of(*this), mode);
+}
+
+void MdiChild::showInactive() {
+    if (exists()) FramePeer::of(frame_).children.showInactive(MdiChildPeer::of(*this));
+}
+
+void MdiChild::activate() {
+    if (exists()) FramePeer::of(frame_).children.activate(MdiChildPeer::of(*this));
+}
+
+void MdiChild::close() {
+    if (exists()) FramePeer::of(frame_).children.close(MdiChildPeer::of(*this));
+}
+
+}  // namespace kelm
