@@ -1,5 +1,7 @@
 #include "ui/bars/main_status_bar.h"
 
+#include "foundation/ascii.h"
+
 namespace kelm {
 namespace {
 

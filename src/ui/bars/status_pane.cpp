@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/ascii.h"
 #include "ui/bars/tool_bar.h"
 
 namespace kelm {
@@ -58,11 +59,6 @@ KeyStatePane::KeyStatePane(ToolBar& bar, int width, Key key, std::string_view on
 
 void KeyStatePane::update() {
     setText(isKeyToggled(key_) ? onText_ : "");
-}
-
-std::string zeroPadded(int number, int digits) {
-    const std::string text = std::to_string(number);
-    return std::string(std::max(0, digits - static_cast<int>(text.size())), '0') + text;
 }
 
 }  // namespace kelm

@@ -54,7 +54,4 @@ private:
     std::string onText_;
 };
 
-/// With zeros in front, where the number has fewer digits.
-std::string zeroPadded(int number, int digits);
-
 }  // namespace kelm
