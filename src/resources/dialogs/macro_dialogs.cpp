@@ -31,7 +31,7 @@ DialogLayout templateOptionsLayout(int maxName, int maxExpansion) {
                     label("&List of Templates:"),
                     listBox(Templates, {.rows = 10, .sorted = true, .tabStop = 2 * maxName}),
                 }),
-                column({pushButton(Add, "&Add"), pushButton(Delete, "&Delete"),
+                column({defaultButton(Add, "&Add"), pushButton(Delete, "&Delete"),
                         pushButton(Update, "&Update"), okButton(), cancelButton(), helpButton(),
                         stretch()}),
             })};

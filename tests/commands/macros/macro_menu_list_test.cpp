@@ -1,0 +1,121 @@
+#include "commands/macros/macro_menu_list.h"
+
+#include <gmock/gmock.h>
+
+#include "foundation/message_buffer.h"
+#include "resources/dialogs/macro_dialogs.h"
+#include "resources/menus.h"
+#include "support/dialog_fixture.h"
+#include "support/info_bytes.h"
+
+namespace kelm {
+namespace {
+
+using enum MacroControl;
+using testing::ElementsAre;
+
+constexpr std::string_view listFile = "kConfig/KelmMac.INF";
+
+std::string record(std::string_view menuText, std::string_view path) {
+    return field(menuText, 41) + field(path, 256);
+}
+
+struct MacroMenu : DialogFixture {
+    MacroMenuList listOf(int count, const std::string& records) {
+        home.write(listFile, infoHeader("FILE_MACROINFO") + static_cast<char>(count) + records);
+        return MacroMenuList(context);
+    }
+
+    bool inDialog(MacroMenuList& list, DialogDriver::Script script) {
+        driver.expectDialog("Macro Options", std::move(script));
+        return list.runOptionsDialog();
+    }
+
+    void enter(DialogUser& user, std::string_view menuText, const std::string& path) {
+        driver.expectFileDialog({path});
+        user.click(Find);
+        user.type(menuText);
+    }
+
+    std::string savedBody() const { return home.read(listFile).substr(infoHeaderSize); }
+
+    const std::string first = home.write("first.mac", "");
+    const std::string second = home.write("Second One.mac", "");
+};
+
+TEST_F(MacroMenu, ItemsFollowOneSeparatorHoweverOftenRebuilt) {
+    MenuBar menuBar = mainMenuBar();
+    const std::vector<MenuItem>& items = popupOf(menuBar, Popup::Macros).items;
+    listOf(0, "").rebuildMenu(menuBar);
+    EXPECT_EQ(items.size(), 6u);
+
+    listOf(1, record("Old", first)).rebuildMenu(menuBar);
+    listOf(2, record("One", first) + record("Two", second)).rebuildMenu(menuBar);
+    ASSERT_EQ(items.size(), 9u);
+    EXPECT_TRUE(items[6].isSeparator());
+    EXPECT_EQ(items[8].label, "Two");
+    EXPECT_EQ(items[8].command, Command::MacroExecute2);
+}
+
+TEST_F(MacroMenu, ADamagedFileGivesWhatIsSound) {
+    const std::string noNuls(297, 'x');
+    EXPECT_THAT(listOf(200, noNuls + "short").items(),
+                ElementsAre(MacroMenuItem{std::string(40, 'x'), std::string(255, 'x')}));
+    EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, "KelmMac.INF"));
+}
+
+TEST_F(MacroMenu, HoldsFifteenItemsAtMost) {
+    auto list = listOf(20, std::string(20 * 297, 'x'));
+    EXPECT_EQ(list.items().size(), 15u);
+    EXPECT_FALSE(inDialog(list, [&](DialogUser& user) {
+        enter(user, "More", first);
+        user.click(Add);
+        EXPECT_EQ(reporter.last(), message(Text::MacroMenuFull));
+    }));
+}
+
+TEST_F(MacroMenu, OnlyAnItemOfTheSameTextIsReplaced) {
+    auto list = listOf(1, record("Compile", first));
+    EXPECT_TRUE(inDialog(list, [&](DialogUser& user) {
+        for (const auto& [text, answer] :
+             {std::pair{"Comp", Answer::Yes}, {"Co", Answer::No}, {"Compile", Answer::Yes}}) {
+            enter(user, text, second);
+            driver.expectMessage(answer);
+            user.click(Add);
+        }
+        EXPECT_THAT(user.items(Items), ElementsAre("Comp", "Compile"));
+    }));
+    EXPECT_EQ(savedBody(), '\2' + record("Comp", second) + record("Compile", second));
+}
+
+TEST_F(MacroMenu, ARefusedChangeLeavesTheListAsItWas) {
+    auto list = listOf(1, record("Gone", home.path("gone.mac")));
+    const std::string deep = home.write(std::string(250, 'd') + "/deep.mac", "");
+    EXPECT_FALSE(inDialog(list, [&](DialogUser& user) {
+        user.select(Items, 0);
+        user.type(MenuText, "Renamed");
+        user.click(Update);
+        EXPECT_EQ(reporter.last(), message(Text::MacroLoadFailed, home.path("gone.mac")));
+
+        enter(user, "Gone", deep);
+        driver.expectMessage(Answer::Yes);
+        user.click(Add);
+        EXPECT_EQ(reporter.last(), message(Text::MacroPathTooLong));
+        EXPECT_THAT(user.items(Items), ElementsAre("Gone"));
+    }));
+}
+
+TEST_F(MacroMenu, ItemsAreRenamedInPlaceAndDeletedByKey) {
+    auto list = listOf(3, record("One", first) + record("Two", second) + record("Six", first));
+    inDialog(list, [&](DialogUser& user) {
+        user.select(Items, "One");
+        user.type(MenuText, "Uno");
+        user.click(Update);
+        user.select(Items, "Two");
+        user.press(Key::Delete);
+    });
+    EXPECT_EQ(savedBody(), '\2' + record("Uno", first) + record("Six", first));
+}
+
+}  // namespace
+}  // namespace kelm
