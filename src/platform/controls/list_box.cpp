@@ -1,7 +1,5 @@
 #include "platform/controls/list_box.h"
 
-#include <QVBoxLayout>
-
 #include "platform/controls/widgets/control_peer.h"
 #include "platform/controls/widgets/list_widget.h"
 #include "platform/graphics/font_peer.h"
@@ -16,11 +14,7 @@ ListBox::ListBox(MdiChild& parent)
     widget.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     widget.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
-    QWidget* client = parent.peer().client();
-    auto* layout = new QVBoxLayout(client);
-    layout->setContentsMargins({});
-    layout->addWidget(&widget);
-    client->setFocusProxy(&widget);
+    parent.peer().fillWith(widget);
 }
 
 std::optional<int> ListBox::selection() const {

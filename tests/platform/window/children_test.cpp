@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "resources/menus.h"
+#include "support/probe_windows.h"
+#include "support/test_desktop.h"
+
+namespace kelm {
+namespace {
+
+class Children : public testing::Test {
+protected:
+    void showFrame() {
+        frame.show(ShowMode::Normal);
+        desktop.settle();
+    }
+
+    TestDesktop desktop;
+    ProbeFrame frame;
+};
+
+TEST_F(Children, TheActiveChildAndItsSizeAreRightBeforeTheFrameShows) {
+    ProbeChild& first = frame.open("a", ShowMode::Maximized);
+    ProbeChild& second = frame.open("b");
+    EXPECT_EQ(frame.activeChild(), &second);
+    first.pane.focus();
+    EXPECT_EQ(frame.activeChild(), &first);
+    const Size unseen = first.pane.clientSize();
+
+    showFrame();
+    EXPECT_EQ(frame.activeChild(), &first);
+    EXPECT_EQ(first.activations, 2);
+    EXPECT_EQ(second.activations, 1);
+    EXPECT_EQ(first.pane.clientSize(), unseen);
+    desktop.type("x");
+    EXPECT_EQ(first.pane.typed, "x");
+}
+
+TEST_F(Children, BeingMaximisedPassesOnUntilTheWindowsAreArranged) {
+    frame.setMenuBar(mainMenuBar(), static_cast<int>(Popup::Window), Command{1500});
+    showFrame();
+    ProbeChild& first = frame.open("a[*]", ShowMode::Maximized);
+    frame.open("b&c");
+    const WeakRef third(&frame.open("d"));
+    EXPECT_EQ(desktop.captionOf(frame), "Frame - [d]");
+
+    desktop.press("Ctrl+F6");
+    EXPECT_EQ(desktop.captionOf(frame), "Frame - [a[*]]");
+    first.close();
+    EXPECT_FALSE(first.pane.exists());
+    third->setTitle("e");
+    desktop.settle();
+    EXPECT_EQ(desktop.captionOf(frame), "Frame - [e]");
+
+    frame.createChild<ProbeChild>("behind").showInactive();
+    desktop.settle();
+    EXPECT_TRUE(third->pane.hasFocus());
+    desktop.chooseFromMenu("Window", "1 b&c");
+    EXPECT_EQ(desktop.captionOf(frame), "Frame - [b&c]");
+
+    frame.cascade();
+    EXPECT_EQ(desktop.captionOf(frame), "Frame");
+    EXPECT_EQ(frame.activeChild()->title(), "b&c");
+}
+
+TEST_F(Children, TilesShareTheRoomAndAClickActivatesOne) {
+    showFrame();
+    ProbeChild& first = frame.open("a");
+    ProbeChild& second = frame.open("b", ShowMode::Maximized);
+
+    frame.tile(Tiling::Horizontal);
+    EXPECT_EQ(second.screenRect().bottom, first.screenRect().top);
+    frame.tile(Tiling::Vertical);
+    EXPECT_EQ(second.screenRect().right, first.screenRect().left);
+    EXPECT_EQ(first.screenRect().height(), frame.clientSize().height);
+
+    desktop.click(first.pane, {5, 5});
+    EXPECT_EQ(frame.activeChild(), &first);
+    EXPECT_EQ(first.pane.mouse, "down up ");
+}
+
+TEST_F(Children, AMinimisedChildStepsAsideAndComesBackWhenShown) {
+    showFrame();
+    ProbeChild& first = frame.open("a");
+    ProbeChild& second = frame.open("b");
+    const Rect place = second.screenRect();
+
+    second.show(ShowMode::Minimized);
+    desktop.settle();
+    EXPECT_EQ(frame.activeChild(), &first);
+    EXPECT_TRUE(first.pane.hasFocus());
+
+    second.show(ShowMode::Normal);
+    desktop.settle();
+    EXPECT_EQ(second.screenRect(), place);
+    EXPECT_TRUE(second.pane.hasFocus());
+}
+
+TEST_F(Children, AChildMayRefuseToClose) {
+    showFrame();
+    const WeakRef child(&frame.open("a", ShowMode::Maximized));
+    child->mayClose = false;
+    desktop.requestClose(*child.get());
+    ASSERT_TRUE(child);
+    EXPECT_TRUE(child->isVisible());
+
+    child->mayClose = true;
+    desktop.press("Ctrl+W");
+    ASSERT_TRUE(child);
+    desktop.press("Ctrl+F4");
+    EXPECT_FALSE(child);
+    EXPECT_EQ(frame.activeChild(), nullptr);
+    EXPECT_EQ(desktop.captionOf(frame), "Frame");
+}
+
+}  // namespace
+}  // namespace kelm
