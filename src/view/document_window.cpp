@@ -1,5 +1,7 @@
 #include "view/document_window.h"
 
+#include <utility>
+
 #include "foundation/busy_cursor.h"
 #include "foundation/message_buffer.h"
 #include "platform/controls/message_box.h"
@@ -22,6 +24,7 @@ void DocumentWindow::newFile() {
 
 bool DocumentWindow::openFile(std::string_view path) {
     const BusyCursor busy;
+    reporter().inform(path.empty() ? EditPane::untitledName : path);
     const bool opened = pane_.openFile(path);
     rebuildTitle();
     if (!opened) reporter().fail(message(Text::InternalError, "ornpan01", "2562"));
@@ -72,7 +75,8 @@ bool DocumentWindow::onClose() {
 }
 
 void DocumentWindow::onMdiActivate() {
-    MdiChildBase::onMdiActivate();
+    // The first time, the title would wipe out what opening the file had to say.
+    if (std::exchange(hasBeenActive_, true)) MdiChildBase::onMdiActivate();
     context_.processor.setActivePane(&pane_);
     pane_.placeCaret();
 }

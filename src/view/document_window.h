@@ -56,6 +56,7 @@ private:
     EditPane pane_;
     bool fullPathTitle_ = true;
     bool shownModified_ = false;
+    bool hasBeenActive_ = false;
 };
 
 /// None unless the child is an open document window.

@@ -58,7 +58,7 @@ TEST_F(DocumentWindowTest, AFailedSaveAsLeavesAnUntitledDocumentUntitled) {
 
 TEST_F(DocumentWindowTest, SaysWhenAFileIsMissingOrBinary) {
     open(std::string("a\0b\n", 4));
-    EXPECT_THAT(reporter.messages, testing::Contains(message(Text::NulsReplaced)));
+    EXPECT_EQ(reporter.last(), message(Text::NulsReplaced));
     EXPECT_FALSE(window->openFile(home.path("new.c")));
     EXPECT_FALSE(window->hasFileName());
     EXPECT_EQ(window->fileName(), home.path("new.c"));
