@@ -38,6 +38,10 @@ bool isAwaited(const QDialog& dialog) {
     return built ? built->running : dialog.isModal();
 }
 
+QLineEdit& nameFieldOf(const QDialog& dialog) {
+    return *dialog.findChild<QLineEdit*>("fileNameEdit");
+}
+
 QString nameFieldText(const std::vector<std::string>& paths) {
     if (paths.size() == 1) return pathToQt(paths.front());
     QString text;
@@ -75,6 +79,8 @@ struct DialogDriver::Peer : QObject {
     }
 
     void attend(QDialog& dialog) {
+        dialog.activateWindow();
+        QApplication::processEvents();
         record(dialog);
         if (expected.empty()) {
             ADD_FAILURE() << "Nobody expected " << describe(dialog);
@@ -95,7 +101,7 @@ struct DialogDriver::Peer : QObject {
             driver.messages.push_back({box->text().toStdString(), caption});
         } else if (const auto* files = qobject_cast<const QFileDialog*>(&dialog)) {
             SeenFileDialog seen{caption, pathFromQt(files->directory().absolutePath()),
-                                pathFromQt(files->findChild<QLineEdit*>("fileNameEdit")->text())};
+                                pathFromQt(nameFieldOf(dialog).text())};
             for (const QString& filter : files->nameFilters()) {
                 seen.types.push_back(filter.left(filter.lastIndexOf(" (")).toStdString());
             }
@@ -142,7 +148,8 @@ void DialogDriver::expectFileDialog(std::vector<std::string> paths) {
     peer_->expect("a file dialog", [paths](QDialog& dialog) {
         if (!qobject_cast<QFileDialog*>(&dialog)) return false;
         if (!paths.empty()) {
-            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(nameFieldText(paths));
+            nameFieldOf(dialog).clear();
+            nameFieldOf(dialog).insert(nameFieldText(paths));
             dialog.accept();
         }
         return true;

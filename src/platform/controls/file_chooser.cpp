@@ -1,7 +1,9 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include "platform/controls/common_dialogs.h"
@@ -31,6 +33,7 @@ public:
         setAcceptMode(isSaving() ? AcceptSave : AcceptOpen);
         const bool several = request.kind == FileRequest::Kind::OpenSeveral;
         setFileMode(isSaving() ? AnyFile : several ? ExistingFiles : ExistingFile);
+        setViewMode(List);
         setDirectory(pathToQt(currentDirectory()));
         offerTypes();
 
@@ -48,9 +51,11 @@ public:
     void accept() override {
         if (holdsPattern()) {
             listMatches();
-        } else {
-            QFileDialog::accept();
+            return;
         }
+        // Of several typed names, Qt would take only those that it could select in its list.
+        if (name_->isModified()) findChild<QListView*>("listView")->clearSelection();
+        QFileDialog::accept();
     }
 
     void done(int result) override {
@@ -76,6 +81,9 @@ private:
     }
 
     void offerTypes() {
+        setLabelText(FileType, "Files of &type:");
+        findChild<QLabel*>("fileTypeLabel")->setBuddy(findChild<QWidget*>("fileTypeCombo"));
+
         QStringList filters;
         for (const auto& type : request_.types) {
             filters << displayToQt(type.description) + " (" +

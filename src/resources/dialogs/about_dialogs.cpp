@@ -6,14 +6,15 @@ namespace kelm {
 
 DialogLayout aboutLayout() {
     using namespace layout;
-    return {"About Kelm",
-            column({
-                row({stretch(), picture(AboutControl::Picture), stretch()}),
-                row({picture(AboutControl::Icon),
-                     column({stretch(), output(AboutControl::Product),
-                             output(AboutControl::Version), label(productMaker), stretch()})}),
-                row({stretch(), okButton(), stretch()}),
-            })};
+    return {
+        "About Kelm",
+        column({
+            row({picture(AboutControl::Icon),
+                 column({centredText(AboutControl::Product, 24), centredText(AboutControl::Version),
+                         row({stretch(), label(productMaker), stretch()})}),
+                 picture(AboutControl::Picture)}),
+            row({stretch(), okButton(), stretch()}),
+        })};
 }
 
 }  // namespace kelm

@@ -1,6 +1,7 @@
 #include "platform/controls/widgets/modal.h"
 
-#include <QKeyEvent>
+#include <QEvent>
+#include <QShortcut>
 
 #include "platform/window/window_peer.h"
 
@@ -10,16 +11,12 @@ namespace {
 struct HookPeer : WindowPeer {
     HookPeer(QDialog& dialog, const CommonDialogHooks& hooks) : WindowPeer(&dialog), hooks(hooks) {
         dialog.installEventFilter(this);
+        connect(new QShortcut(Qt::Key_F1, &dialog), &QShortcut::activated, this, hooks.onHelp);
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous() && hooks.onOpen) {
-            hooks.onOpen(*window);
-        }
-        if (event->type() != QEvent::KeyPress) return false;
-        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
-        if (hooks.onHelp) hooks.onHelp();
-        return true;
+        if (event->type() == QEvent::Show && !event->spontaneous()) hooks.onOpen(*window);
+        return false;
     }
 
     const CommonDialogHooks& hooks;
