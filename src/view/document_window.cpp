@@ -24,7 +24,6 @@ void DocumentWindow::newFile() {
 
 bool DocumentWindow::openFile(std::string_view path) {
     const BusyCursor busy;
-    reporter().inform(path.empty() ? EditPane::untitledName : path);
     const bool opened = pane_.openFile(path);
     rebuildTitle();
     if (!opened) reporter().fail(message(Text::InternalError, "ornpan01", "2562"));

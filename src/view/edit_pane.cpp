@@ -41,6 +41,7 @@ bool EditPane::openFile(std::string_view path) {
     document_.setFileName(untitled ? untitledName : path);
     if (!onDisk) document_.makeEmpty();
     const bool opened = onDisk ? document_.load() : untitled;
+    context_.reporter.inform(document_.fullPath());
 
     chooseProfile(document_.fullPath());
     fitView();
