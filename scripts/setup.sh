@@ -7,7 +7,7 @@ packages=(
     g++ make cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation halibut
     # To test and measure it.
     clang-format libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb openbox xdotool xclip x11-utils poppler-utils
+    xvfb openbox xdotool xclip x11-utils socat poppler-utils
 )
 
 install_missing_packages() {

@@ -7,7 +7,7 @@ namespace kelm {
 bool setRegistryValue(RegistrationDatabase& database, std::string_view key, std::string_view subkey,
                       std::string_view text) {
     if (database.setValue(key, subkey, text)) return true;
-    debugPrint("Warning: registration database update failed for key '%s'\n", subkey);
+    debugPrint(textOf(Text::RegistrationFailed), subkey);
     return false;
 }
 

@@ -237,6 +237,16 @@ constexpr Entry stringTable[] = {
     {Text::PrintErrorCaption, "Print Error"},
     {Text::NoPrinter, "Unable to locate printer!"},
 
+    // The frame and other programs
+    {Text::MemoryExhausted, "The system has run out of memory, please exit the system!"},
+    {Text::MemoryExhaustedCaption, "No Memory"},
+    {Text::DdeFailed, "Error: Failed to execute DDE command '%s'\n"},
+    {Text::DdeUnknownCommand, "Warning: Unknown DDE command: %s\n"},
+    {Text::DdeBadCommand, "Error: Bad DDE command: %s\n"},
+    {Text::RegistrationFailed, "Warning: registration database update failed for key '%s'\n"},
+    {Text::OpenFileCaption, "Open File"},
+    {Text::SaveAsCaption, "Save As File"},
+
     // Internal errors
     {Text::InternalError, "Unexpected Kelm error at File: %s Line: %s"},
     {Text::ProgramError, "Unexpected program error."},

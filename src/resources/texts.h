@@ -199,6 +199,16 @@ enum class Text {
     PrintErrorCaption,
     NoPrinter,
 
+    // The frame and other programs
+    MemoryExhausted,
+    MemoryExhaustedCaption,
+    DdeFailed,
+    DdeUnknownCommand,
+    DdeBadCommand,
+    RegistrationFailed,
+    OpenFileCaption,
+    SaveAsCaption,
+
     // Internal errors
     InternalError,
     ProgramError,

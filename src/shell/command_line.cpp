@@ -36,7 +36,7 @@ std::optional<int> parseLineOption(std::string_view argument) {
     return leadingNumber(argument.substr(argument.find_first_of("0123456789")));
 }
 
-std::optional<FileAtLine> chooseHandOverFile(const Arguments& arguments) {
+std::optional<FileAtLine> chooseHandOverFile(const CommandLine& arguments) {
     if (std::ranges::any_of(arguments, isWildcard)) return std::nullopt;
     if (arguments.size() == 1) {
         const std::string& only = arguments[0];
@@ -48,9 +48,9 @@ std::optional<FileAtLine> chooseHandOverFile(const Arguments& arguments) {
     return std::nullopt;
 }
 
-std::vector<FileAtLine> commandLineFiles(const Arguments& arguments) {
+std::vector<FileAtLine> commandLineFiles(const CommandLine& arguments) {
     int line = 0;
-    Arguments names;
+    std::vector<std::string> names;
     for (const std::string& argument : arguments) {
         if (const auto option = parseLineOption(argument)) {
             line = *option;

@@ -8,6 +8,8 @@ namespace kelm {
 
 /// What the "$" variables are made from. The defaults hold when no document is active.
 struct DollarValues {
+    static constexpr int maxWordLength = 255;
+
     std::string documentPath;
     int line = 0;  ///< From 0, like the column.
     std::optional<int> column;

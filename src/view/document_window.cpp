@@ -68,9 +68,7 @@ void DocumentWindow::setFullPathTitle(bool fullPathTitle) {
 }
 
 bool DocumentWindow::onClose() {
-    if (document().isModified()) return context_.host.closeChild(*this);
-    context_.host.clearPosition();
-    return true;
+    return context_.host.closeChild(*this);
 }
 
 void DocumentWindow::onMdiActivate() {

@@ -13,6 +13,7 @@
 
 namespace kelm {
 
+class DocumentWindow;
 class SyntaxLexer;
 
 /// Shows one document, which it owns, and turns typing, scrolling and the mouse into work on it.

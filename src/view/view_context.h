@@ -7,8 +7,8 @@ namespace kelm {
 
 class ColorTable;
 class Configuration;
-class DocumentWindow;
 class EditPane;
+class MdiChild;
 class PrivateClipboard;
 class Reporter;
 class Window;
@@ -35,11 +35,8 @@ class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
 
-    /// The user is closing a modified document; false keeps it. The window then closes itself.
-    virtual bool closeChild(DocumentWindow& window) = 0;
-
-    /// Empties the status bar's position pane.
-    virtual void clearPosition() = 0;
+    /// Asks about unsaved changes and closes the window. False when the user keeps it.
+    virtual bool closeChild(MdiChild& child) = 0;
 };
 
 /// The surroundings of a document window and its pane. Passed and kept by value.

@@ -100,6 +100,7 @@ void TestDesktop::settle() {
         } else {
             postCall([] {});
             application_.waitAndDispatch();
+            application_.runIdleQueue();
         }
         passOnLostFocus();
         giveUnownedFocus();

@@ -40,7 +40,7 @@ bool isKeyDown(Key key) {
 bool isKeyToggled(Key key) {
     const auto* x11 =
         qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11) return false;
+    if (!x11 || !x11->connection()) return false;
     switch (key) {
         case Key::CapsLock: return modifierMask(x11->connection()) & XCB_MOD_MASK_LOCK;
         case Key::NumLock: return modifierMask(x11->connection()) & XCB_MOD_MASK_2;

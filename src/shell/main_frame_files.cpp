@@ -1,0 +1,139 @@
+#include <algorithm>
+
+#include "foundation/message_buffer.h"
+#include "platform/controls/message_box.h"
+#include "platform/system/file_system.h"
+#include "platform/system/paths.h"
+#include "shell/include_search.h"
+#include "shell/main_frame.h"
+#include "view/document_window.h"
+
+namespace kelm {
+namespace {
+
+constexpr std::string_view fileTypes =
+    "All Files (*.*)|*.*|"
+    "C and C++ Files (*.c, *.cpp, *.h, *.hpp)|*.c;*.cc;*.cpp;*.cxx;*.h;*.hh;*.hpp|"
+    "Header Files (*.h, *.hpp)|*.h;*.hh;*.hpp|"
+    "Make Files (*.mak, Makefile)|*.mak;*.mk;Makefile|"
+    "Text Files (*.txt)|*.txt|";
+
+/// A window that was opened for a missing file stands for that file only while it is missing.
+bool showsFile(const DocumentWindow& window, std::string_view path) {
+    return window.hasFileName() ? isSameFile(window.fileName(), path)
+                                : window.fileName() == path && !fileExists(path);
+}
+
+void goToLine(EditPane& pane, int line) {
+    if (line <= 1) return;
+    pane.document().gotoLineColumn(line - 1, 0);
+    pane.centreCursorLine();
+    pane.updateAfterEdit();
+}
+
+}  // namespace
+
+bool MainFrame::openFile(std::string_view path, int line) {
+    if (path.empty()) {
+        DocumentWindow& window = createDocumentWindow();
+        window.newFile();
+        window.show(configuration_.displayMode);
+        return true;
+    }
+
+    const std::string fullPath = absolutePath(path);
+    DocumentWindow* window = configuration_.multipleCopies ? nullptr : findDocumentWindow(fullPath);
+    bool loaded = true;
+    if (!window) {
+        window = &createDocumentWindow();
+        loaded = window->openFile(fullPath);
+    }
+    if (!loaded)
+        showMessageBox(this, message(Text::LoadFailed, fileNameOf(fullPath)), errorCaption);
+    window->show(configuration_.displayMode);
+    if (loaded) goToLine(window->pane(), line);
+    return loaded;
+}
+
+bool MainFrame::openIncludeFile(std::string_view name, std::string_view directory, int line) {
+    const std::optional<std::string> path = findIncludeFile(name, directory, configuration_);
+    if (path) openFile(*path, line);
+    return path.has_value();
+}
+
+DocumentWindow& MainFrame::createDocumentWindow() {
+    return createChild<DocumentWindow>(
+        ViewContext{configuration_, statusBar_, clipboard_, colorTable_, processor_, *this});
+}
+
+DocumentWindow* MainFrame::findDocumentWindow(std::string_view path) const {
+    for (MdiChild* child : children()) {
+        DocumentWindow* window = asDocumentWindow(child);
+        if (window && showsFile(*window, path)) return window;
+    }
+    return nullptr;
+}
+
+void MainFrame::applyFileFilters() {
+    const std::string userTypes = configuration_.fileFilter();
+    openDialog_.setFilter(fileTypes, userTypes, configuration_.useDefaults);
+    saveAsDialog_.setFilter(fileTypes, userTypes, configuration_.useDefaults);
+}
+
+std::vector<std::string> MainFrame::chooseFilesToOpen() {
+    return openDialog_.runMultiSelect();
+}
+
+std::optional<std::string> MainFrame::chooseFileToSave(std::string_view initialName) {
+    return saveAsDialog_.run(initialName);
+}
+
+bool MainFrame::saveDocument(DocumentWindow& window) {
+    if (!window.hasFileName()) {
+        window.activate();
+        return processor_.runHandler(Command::FileSaveAs);
+    }
+    if (!window.saveIfModified()) {
+        showMessageBox(this, message(Text::WriteFailed, window.document().shortName()), {});
+        return false;
+    }
+    statusBar_.inform(textOf(Text::WriteSuccessful));
+    return true;
+}
+
+bool MainFrame::closeChild(MdiChild& child, Remember remember) {
+    if (DocumentWindow* window = asDocumentWindow(&child)) {
+        if (!window->querySaveChanges()) return false;
+        releaseDocument(*window, remember);
+    } else if (auto* output = dynamic_cast<OutputWindow*>(&child)) {
+        output->onClosing();
+    }
+    child.close();
+    return true;
+}
+
+void MainFrame::releaseDocument(DocumentWindow& window, Remember remember) {
+    const EditPane& pane = window.pane();
+    for (OutputWindow* output : outputWindows()) {
+        output->detachDocument(pane);
+    }
+    compiler_.forgetDocument(pane);
+    processor_.forgetPane(pane);
+    clearPosition();
+
+    if (!window.hasFileName()) return;
+    if (remember == Remember::InHistory) history_.add(window.fileName());
+    if (remember == Remember::AsStartupFile) {
+        startupFiles_.add({window.fileName(), window.currentLine() + 1});
+    }
+}
+
+bool MainFrame::closeAll(Remember remember) {
+    // The active one goes first, and so is the last to be opened again.
+    std::vector<MdiChild*> closing = children();
+    std::ranges::stable_partition(closing, [&](MdiChild* child) { return child == activeChild(); });
+    return std::ranges::all_of(
+        closing, [&](MdiChild* child) { return !child->exists() || closeChild(*child, remember); });
+}
+
+}  // namespace kelm

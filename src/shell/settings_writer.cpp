@@ -1,0 +1,28 @@
+#include "shell/settings_writer.h"
+
+#include "foundation/message_buffer.h"
+
+namespace kelm {
+
+SettingsWriter::~SettingsWriter() {
+    if (!configuration_.save()) reporter_.showNotice(failureText());
+}
+
+void SettingsWriter::flush() {
+    if (!failed_) noteResult(configuration_.iniFile().flush());
+}
+
+void SettingsWriter::save() {
+    noteResult(configuration_.save());
+}
+
+void SettingsWriter::noteResult(bool written) {
+    failed_ = !written;
+    if (failed_) reporter_.fail(failureText());
+}
+
+std::string SettingsWriter::failureText() const {
+    return message(Text::UpdateFailed, configuration_.iniFile().path());
+}
+
+}  // namespace kelm

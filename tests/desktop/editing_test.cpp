@@ -1,0 +1,100 @@
+#include "desktop/real_desktop.h"
+
+namespace kelm {
+namespace {
+
+// A message box has the bare caption; the frame adds its document's name.
+constexpr std::string_view questionCaption = "Kelm for Windows\n";
+
+TEST_F(RealDesktop, EditsAndSavesAFile) {
+    work.write("Mixed Case.c", "int a;\nint b;\n");
+    startEditor({"Mixed Case.c"}, "Mixed Case.c");
+
+    type("long_");
+    press("Home");
+    pressHolding("shift", "Right Right Right Right");
+    press("shift+Delete Down End ctrl+v");
+    type("!");
+    ASSERT_TRUE(focusComesTo("Mixed Case.c*"));
+    press("ctrl+z alt+w");
+
+    EXPECT_TRUE(fileBecomes("Mixed Case.c", "_int a;\nint b;long\n"));
+    EXPECT_EQ(work.names(), Words{"Mixed Case.c"});
+}
+
+TEST_F(RealDesktop, SharesTheClipboardWithOtherPrograms) {
+    work.write("a.txt", "caf\xE9\n");
+    startEditor({"a.txt"}, "a.txt");
+    press("ctrl+c");
+    EXPECT_TRUE(eventually([] {
+        return OutsideProgram({"xclip", "-out", "-selection", "clipboard"}).output() == "café\n";
+    }));
+}
+
+TEST_F(RealDesktop, ASecondStartHandsItsFileOver) {
+    const std::string before(39, '\n');
+    work.write("first.c", "\n");
+    work.write("second.c", before + "forty\n");
+    startEditor({"first.c"}, "first.c");
+
+    EXPECT_EQ(startAgain({"-l40", "second.c"}), 0);
+    ASSERT_TRUE(focusComesTo("second.c"));
+    type("line_");
+    press("alt+w");
+    EXPECT_TRUE(fileBecomes("second.c", before + "line_forty\n"));
+}
+
+TEST_F(RealDesktop, StartsAgainAfterAKill) {
+    work.write("a.c", "\n");
+    work.write("b.c", "\n");
+    work.write("c.c", "\n");
+    startEditor({"a.c"}, "a.c");
+    editor->kill(SIGKILL);
+
+    startEditor({"b.c"}, "b.c");
+    EXPECT_EQ(startAgain({"c.c"}), 0);
+    EXPECT_TRUE(focusComesTo("c.c"));
+}
+
+TEST_F(RealDesktop, AsksBeforeClosingWithChangesAndReopensItsFiles) {
+    work.write("a.c", "one\ntwo\n");
+    startEditor({"a.c"}, "a.c");
+    press("Down");
+    type("x");
+
+    press("alt+x");
+    ASSERT_TRUE(focusComesTo(questionCaption));
+    press("Escape");
+    ASSERT_TRUE(focusComesTo("a.c*"));
+    EXPECT_EQ(work.read("a.c"), "one\ntwo\n");
+
+    press("alt+x");
+    ASSERT_TRUE(focusComesTo(questionCaption));
+    press("alt+y");
+    ASSERT_TRUE(eventually([&] { return editor->exitCode().has_value(); }));
+    EXPECT_EQ(editor->exitCode(), 0);
+    EXPECT_EQ(work.read("a.c"), "one\nxtwo\n");
+
+    startEditor({}, "a.c");
+    type("y");
+    press("alt+w");
+    EXPECT_TRUE(fileBecomes("a.c", "one\nyxtwo\n"));
+}
+
+TEST_F(RealDesktop, AScriptHoldsADdeConversation) {
+    work.write("a.c", "\n");
+    const std::string path = work.write("by script.c", "\n");
+    startEditor({"a.c"}, "a.c");
+
+    work.write("script",
+               "INITIATE Kelm other\nINITIATE Kelm system\nEXECUTE [close]\n"
+               "EXECUTE [open(\"" +
+                   path + "\")]\nTERMINATE\n");
+    OutsideProgram script(
+        {"sh", "-c", "socat -t 60 - UNIX-CONNECT:\"$KELM_HOME/Kelm.socket\" <script"});
+    EXPECT_EQ(script.output(), "ACK Kelm system\nACK\nACK\nTERMINATE\n");
+    EXPECT_TRUE(focusComesTo("by script.c"));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,161 @@
+#include "desktop/real_desktop.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <iterator>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+namespace kelm {
+namespace {
+
+using namespace std::chrono_literals;
+
+Words followedBy(Words words, const Words& more) {
+    words.insert(words.end(), more.begin(), more.end());
+    return words;
+}
+
+std::string xdotool(const Words& words) {
+    return OutsideProgram(followedBy({"xdotool"}, words)).output();
+}
+
+}  // namespace
+
+OutsideProgram::OutsideProgram(const Words& words) {
+    std::vector<char*> arguments;
+    for (const std::string& word : words) {
+        arguments.push_back(const_cast<char*>(word.c_str()));
+    }
+    arguments.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) std::abort();
+    id_ = fork();
+    if (id_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(ends[1], STDOUT_FILENO);
+        execvp(arguments[0], arguments.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    output_ = ends[0];
+}
+
+std::string OutsideProgram::readLine() const {
+    std::string line;
+    for (char c = 0; read(output_, &c, 1) == 1;) {
+        line += c;
+        if (c == '\n') break;
+    }
+    return line;
+}
+
+std::string OutsideProgram::output() {
+    std::string all;
+    for (std::string line; !(line = readLine()).empty();) {
+        all += line;
+    }
+    return all;
+}
+
+std::optional<int> OutsideProgram::exitCode() {
+    int status = 0;
+    if (!exitCode_ && waitpid(id_, &status, WNOHANG) == id_) {
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+    return exitCode_;
+}
+
+void OutsideProgram::kill(int signal) {
+    if (output_ >= 0) close(std::exchange(output_, -1));
+    if (exitCode()) return;
+    ::kill(id_, signal);
+    waitpid(id_, nullptr, 0);
+    exitCode_ = -signal;
+}
+
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+void RealDesktop::SetUp() {
+    // The server picks a free display, and names it once it is ready.
+    server_.emplace(Words{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten",
+                          "tcp", "-noreset"});
+    const std::string display = server_->readLine();
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+
+    setenv("DISPLAY", (":" + display.substr(0, display.size() - 1)).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    for (const char* variable : {"KELM_HOME", "HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
+        setenv(variable, home.path().c_str(), 1);
+    }
+    ASSERT_EQ(chdir(work.path().c_str()), 0);
+
+    windowManager_.emplace(Words{"openbox", "--sm-disable", "--startup", "echo ready"});
+    for (std::string line; line != "ready\n";) {
+        line = windowManager_->readLine();
+        ASSERT_FALSE(line.empty()) << "openbox did not start";
+    }
+}
+
+void RealDesktop::startEditor(const Words& arguments, std::string_view title) {
+    editor.emplace(followedBy({KELM_PROGRAM}, arguments));
+    ASSERT_TRUE(focusComesTo(title));
+}
+
+std::optional<int> RealDesktop::startAgain(const Words& arguments) {
+    OutsideProgram second(followedBy({KELM_PROGRAM}, arguments));
+    eventually([&] { return second.exitCode().has_value(); });
+    return second.exitCode();
+}
+
+void RealDesktop::press(std::string_view keys) {
+    std::istringstream stream{std::string(keys)};
+    xdotool(followedBy({"key"}, Words(std::istream_iterator<std::string>(stream), {})));
+}
+
+void RealDesktop::pressHolding(const std::string& modifier, std::string_view keys) {
+    xdotool({"keydown", modifier});
+    press(keys);
+    xdotool({"keyup", modifier});
+}
+
+void RealDesktop::type(std::string_view text) {
+    xdotool({"type", "--", std::string(text)});
+}
+
+void RealDesktop::click(int x, int y) {
+    xdotool({"getactivewindow", "mousemove", "--window", "%1", std::to_string(x), std::to_string(y),
+             "click", "1"});
+}
+
+testing::AssertionResult RealDesktop::focusComesTo(std::string_view title) {
+    std::string seen;
+    const bool came = eventually([&] {
+        seen = OutsideProgram({"sh", "-c", "xdotool getwindowfocus getwindowname 2>/dev/null"})
+                   .output();
+        return seen.find(title) != std::string::npos;
+    });
+    return testing::AssertionResult(came) << "The focus is on: " << seen;
+}
+
+testing::AssertionResult RealDesktop::fileBecomes(std::string_view name,
+                                                  std::string_view contents) {
+    const bool became = eventually([&] { return work.read(name) == contents; });
+    return testing::AssertionResult(became) << name << " holds:\n" << work.read(name);
+}
+
+}  // namespace kelm

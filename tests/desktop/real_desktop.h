@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/scratch_directory.h"
+
+namespace kelm {
+
+using Words = std::vector<std::string>;
+
+/// A program running beside the test. It is killed if the test, or this object, ends first.
+class OutsideProgram {
+public:
+    explicit OutsideProgram(const Words& words);
+    ~OutsideProgram() { kill(SIGTERM); }
+    OutsideProgram(const OutsideProgram&) = delete;
+    OutsideProgram& operator=(const OutsideProgram&) = delete;
+
+    std::string readLine() const;
+
+    /// Waits for its end, and gives all that it wrote.
+    std::string output();
+
+    /// None while it runs.
+    std::optional<int> exitCode();
+
+    void kill(int signal);
+    pid_t id() const { return id_; }
+
+private:
+    pid_t id_ = 0;
+    int output_ = -1;
+    std::optional<int> exitCode_;
+};
+
+/// Asks again and again. False if the condition has not held after many seconds.
+bool eventually(const std::function<bool()>& condition);
+
+/// An X server with a window manager, on which the real program runs with a new home. The current
+/// directory is `work`.
+class RealDesktop : public testing::Test {
+protected:
+    void SetUp() override;
+
+    /// Starts the editor and waits until it has the focus with that document.
+    void startEditor(const Words& arguments, std::string_view title);
+
+    /// Runs a second start to its end, and gives its exit code.
+    std::optional<int> startAgain(const Words& arguments);
+
+    /// Keys as xdotool names them, parted by blanks: "ctrl+shift+Left Return".
+    void press(std::string_view keys);
+    void pressHolding(const std::string& modifier, std::string_view keys);
+    void type(std::string_view text);
+
+    /// At a point of the window that has the focus.
+    void click(int x, int y);
+
+    /// These wait for the window with the focus to show the text in its title, and for a file of
+    /// `work` to hold these bytes.
+    testing::AssertionResult focusComesTo(std::string_view title);
+    testing::AssertionResult fileBecomes(std::string_view name, std::string_view contents);
+
+    ScratchDirectory home;
+    ScratchDirectory work;
+
+private:
+    std::optional<OutsideProgram> server_;
+    std::optional<OutsideProgram> windowManager_;
+
+protected:
+    std::optional<OutsideProgram> editor;
+};
+
+}  // namespace kelm

@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <future>
+
+#include "platform/system/environment.h"
+#include "resources/menus.h"
+#include "support/editor_fixture.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class MainFrameTest : public EditorFixture {
+protected:
+    std::vector<std::string> openNames() {
+        std::vector<std::string> names;
+        for (MdiChild* child : frame().children()) {
+            names.push_back(asDocumentWindow(child)->document().shortName());
+        }
+        return names;
+    }
+
+    std::vector<std::string> itemsOf(std::string_view title) {
+        desktop.openMenu(title);
+        const std::vector<std::string> items = desktop.menuItems();
+        desktop.press("Esc Esc");
+        return items;
+    }
+
+    /// Speaks from another thread, as the editor must be running to answer.
+    bool handOver(const FileAtLine& file) {
+        auto answer = std::async(std::launch::async, [&] {
+            return handOverToRunningInstance(InstanceChannel(home.path(), instanceAtom), file);
+        });
+        while (answer.wait_for(Milliseconds(1)) != std::future_status::ready) {
+            pumpWaitingMessages();
+        }
+        return answer.get();
+    }
+};
+
+TEST_F(MainFrameTest, AnOpenFileKeepsItsWindowByWhateverName) {
+    open("a.c", std::string(100, '\n'));
+    open("A.c", "\n");
+    std::filesystem::create_symlink("a.c", work.path("link.c"));
+
+    EXPECT_TRUE(frame().openFile("link.c", 40));
+    EXPECT_THAT(openNames(), ElementsAre("a.c", "A.c"));
+    EXPECT_EQ(document().cursorLineIndex(), 39);
+    frame().openFile("a.c", 1);
+    EXPECT_EQ(document().cursorLineIndex(), 39);
+
+    configuration().multipleCopies = true;
+    frame().openFile("a.c", 0);
+    EXPECT_THAT(openNames(), ElementsAre("a.c", "A.c", "a.c"));
+}
+
+TEST_F(MainFrameTest, AMissingFileIsReportedAndLoadsOnceItExists) {
+    dialogs.expectMessage();
+    EXPECT_FALSE(frame().openFile("new.c", 0));
+    EXPECT_THAT(dialogs.messages.at(0).text, HasSubstr("unable to open the file 'new.c'"));
+    EXPECT_THAT(openNames(), ElementsAre("new.c"));
+
+    open("new.c", "made meanwhile\n");
+    EXPECT_EQ(text(), "made meanwhile");
+}
+
+TEST_F(MainFrameTest, IncludeFilesAreSoughtInOrder) {
+    configuration().defaultSearchPath = work.path("mine");
+    setEnvironmentVariable("INCLUDE", work.path("system"));
+    for (const char* directory : {"system", "mine", ".", "caller"}) {
+        work.write(std::string(directory) + "/sys/x.h", directory);
+        ASSERT_TRUE(frame().openIncludeFile("sys\\x.h", work.path("caller"), 0));
+        EXPECT_EQ(text(), directory);
+    }
+    EXPECT_FALSE(frame().openIncludeFile("/sys/x.h", work.path("caller"), 0));
+    EXPECT_FALSE(frame().openIncludeFile("sys", work.path("caller"), 0));
+}
+
+TEST_F(MainFrameTest, ClosingAsksAboutEveryModifiedDocument) {
+    constexpr int count = 55;
+    for (int number = 0; number < count; ++number) {
+        open(std::to_string(number) + ".c", "\n");
+        desktop.type("x");
+    }
+    for (int number = 0; number < count; ++number) {
+        dialogs.expectMessage(Answer::Yes);
+    }
+    desktop.requestClose(frame());
+    EXPECT_TRUE(desktop.application().isQuitting());
+    for (int number = 0; number < count; ++number) {
+        EXPECT_EQ(work.read(std::to_string(number) + ".c"), "x\n");
+    }
+}
+
+TEST_F(MainFrameTest, CancelOrAFailedSaveCallsTheClosingOff) {
+    open("gone/a.c", "\n");
+    desktop.type("x");
+    open("b.c", "\n");
+    open("c.c", "\n");
+
+    dialogs.expectMessage(Answer::Cancel);
+    desktop.requestClose(frame());
+    EXPECT_THAT(openNames(), ElementsAre("a.c", "b.c"));
+
+    std::filesystem::remove_all(work.path("gone"));
+    dialogs.expectMessage(Answer::Yes);
+    dialogs.expectMessage();
+    desktop.requestClose(frame());
+    EXPECT_THAT(dialogs.messages.back().text, HasSubstr("unable to write to the file 'a.c'"));
+    EXPECT_FALSE(desktop.application().isQuitting());
+    EXPECT_EQ(text(), "x");
+}
+
+TEST_F(MainFrameTest, TheNextRunBeginsWhereThisOneEnded) {
+    open("other.c", "\n");
+    open("my file 2.c", "1\n2\n3\n");
+    desktop.press("Down Down");
+    frame().setBounds({30, 40, 630, 540});
+    desktop.settle();
+    const Rect bounds = frame().screenRect();
+    desktop.requestClose(frame());
+
+    restart();
+    EXPECT_THAT(openNames(), ElementsAre("other.c", "my file 2.c"));
+    EXPECT_EQ(textWithCursor(), "1\n2\n|3");
+    EXPECT_EQ(frame().screenRect(), bounds);
+}
+
+TEST_F(MainFrameTest, TheHistoryIsARingOfNineThatOutlivesTheRun) {
+    for (const char* name : {"R&D", "1", "2", "2", "3", "4", "5", "6", "7", "8"}) {
+        desktop.requestClose(open(name, name));
+    }
+    EXPECT_THAT(itemsOf("File"), Contains(work.path("R&D")));
+    open("9", "9");
+    run(Command::FileClose);
+
+    restart();
+    const std::vector<std::string> items = itemsOf("File");
+    EXPECT_EQ(items.size(), 11u + 9 + 1);
+    EXPECT_THAT(items, Not(Contains(work.path("R&D"))));
+    run(Command::FileReload1);
+    EXPECT_EQ(text(), "9");
+}
+
+TEST_F(MainFrameTest, MenuItemsFollowTheActiveWindow) {
+    const auto enabledIn = [&](std::string_view title, Popup popup) {
+        itemsOf(title);
+        std::vector<Command> commands;
+        for (const MenuItem& item : popupOf(frame().menuBar(), popup).items) {
+            if (item.enabled && !item.isSeparator()) commands.push_back(item.command);
+        }
+        return commands;
+    };
+    using enum Command;
+    EXPECT_THAT(enabledIn("File", Popup::File),
+                ElementsAre(FileNew, FileOpen, FilePrintSetup, FileExit));
+    EXPECT_THAT(enabledIn("Window", Popup::Window), ElementsAre());
+
+    open("a.c", "text\n");
+    EXPECT_THAT(enabledIn("Macros", Popup::Macros), ElementsAre(MacroLoad, MacroRecordToggle));
+    EXPECT_THAT(enabledIn("Edit", Popup::Edit), Not(Contains(MarkDelete)));
+    desktop.press("Shift+Right");
+    EXPECT_THAT(enabledIn("Edit", Popup::Edit), Contains(MarkDelete));
+
+    run(StandardOutputView);
+    EXPECT_THAT(enabledIn("Edit", Popup::Edit), ElementsAre(MarkCopyEx));
+}
+
+TEST_F(MainFrameTest, OffersToReloadWhatChangedOnDisk) {
+    open("a.c", "old\n");
+    const std::string path = work.write("a.c", "new\n");
+    std::filesystem::last_write_time(path, {});
+
+    dialogs.expectMessage(Answer::Yes);
+    frame().activationChanged.raise(true);
+    desktop.settle();
+    EXPECT_EQ(text(), "new");
+}
+
+TEST_F(MainFrameTest, BacksUpOnlyModifiedDocuments) {
+    open("clean.c", "\n");
+    open("changed.c", "\n");
+    desktop.type("x");
+    configuration().backupInterval = 0;
+    EXPECT_TRUE(desktop.waitUntil([&] { return home.read("kbackup/changed.c") == "x\n"; }));
+    EXPECT_FALSE(std::filesystem::exists(home.path("kbackup/clean.c")));
+}
+
+TEST_F(MainFrameTest, HandOversWaitForADialogAndOpenTheirOwnFiles) {
+    work.write("one%41\n.c", "\n");
+    work.write("two 2.c", "1\n2\n3\n");
+    dialogs.expectDialog("Editor Options", [&](DialogUser&) {
+        EXPECT_TRUE(handOver({"one%41\n.c"}));
+        EXPECT_TRUE(handOver({"two 2.c", 3}));
+        EXPECT_THAT(openNames(), ElementsAre());
+    });
+    run(Command::OptionsEditor);
+    EXPECT_THAT(openNames(), ElementsAre("one%41\n.c", "two 2.c"));
+    EXPECT_EQ(document().cursorLineIndex(), 2);
+}
+
+TEST_F(MainFrameTest, OpensDroppedFiles) {
+    desktop.dropFiles(frame(), {work.write("a b.c", "\n"), work.write("c.c", "\n")});
+    EXPECT_THAT(openNames(), ElementsAre("a b.c", "c.c"));
+}
+
+TEST_F(MainFrameTest, RegistersForSourceFilesThatHaveNoProgram) {
+    RegistrationDatabase database(home.path());
+    database.setValue(".c", "", "Other");
+    database.setValue(".h", "", "");
+    restart();
+    EXPECT_EQ(database.value(".c", ""), "Other");
+    EXPECT_EQ(database.value(".h", ""), "KelmEditor");
+    EXPECT_EQ(database.value("KelmEditor\\shell\\open\\ddeexec", ""), "[open(\"%1\")]");
+}
+
+TEST(HandOverTest, FailsWhenNobodyListens) {
+    const ScratchDirectory home;
+    setEnvironmentVariable("XDG_RUNTIME_DIR", home.path());
+    EXPECT_FALSE(handOverToRunningInstance(InstanceChannel(home.path(), instanceAtom), {"a.c"}));
+}
+
+}  // namespace
+}  // namespace kelm
