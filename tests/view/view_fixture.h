@@ -31,8 +31,9 @@ struct FakeShell : FrameWindow, PaneController, DocumentHost {
     bool onCommand(Command command) override {
         return command == Command::FileSave && activePane->window().saveIfModified();
     }
-    bool closeChild(DocumentWindow& window) override { return window.querySaveChanges(); }
-    void clearPosition() override {}
+    bool closeChild(MdiChild& child) override {
+        return asDocumentWindow(&child)->querySaveChanges();
+    }
 
     EditPane* activePane = nullptr;
     TextPoint shownPosition;
