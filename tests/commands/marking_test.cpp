@@ -1,0 +1,109 @@
+#include "commands/command_fixture.h"
+
+namespace kelm {
+namespace {
+
+using enum Command;
+using Marking = CommandFixture;
+
+TEST_F(Marking, KindsOfMark) {
+    check({
+        {"stream", "a|b\ncd\nef", {Keys{"Alt+M Down Del"}}, "a|d\nef"},
+        {"column", "a|bc\ndef", {Keys{"Alt+C Down Right Del"}}, "a|c\ndf"},
+        {"lines", "a|b\ncd\nef", {Keys{"Alt+L Down Del"}}, "e|f"},
+        {"one kind turns into another", "a|b\ncd\nef", {Keys{"Alt+M Down Alt+L Del"}}, "e|f"},
+        {"toggled off", "a|bc", {Keys{"Alt+M Right Alt+M Del"}}, "ab|"},
+        {"end of a word", "ab|cd e", {MarkWordEnd, MarkCaseUpper}, "ab|CD e"},
+        {"all", "a\nb|\nc", {MarkSelectAll, MarkDelete}, "|"},
+        {"all, over a line mark", "a\nb|\nc", {MarkLineSet, MarkSelectAll, MarkDelete}, "|"},
+        {"its two ends",
+         "a|b\ncd",
+         {Keys{"Alt+M Down"}, MarkCursorToggle},
+         "a|b\ncd",
+         keepingMarks},
+        {"and back",
+         "a|b\ncd",
+         {Keys{"Alt+M Down"}, MarkCursorStart, MarkCursorToggle},
+         "ab\nc|d",
+         keepingMarks},
+    });
+}
+
+TEST_F(Marking, Clipboard) {
+    check({
+        {"cut and paste", "|ab cd", {MarkWordCurrent, Keys{"Shift+Del End Ctrl+V Home"}}, "| cdab"},
+        {"paste over a mark",
+         "|ab cd",
+         {MarkWordCurrent, MarkCopy, MoveWordNext, MarkWordCurrent, MarkPasteEx, MoveLineHome},
+         "|ab ab"},
+        {"copy takes the line", "a|\nb", {Keys{"Ctrl+C Ctrl+V"}}, "a\na|\nb"},
+        {"cut takes the line", "|a\nb\nc", {MarkCutEx, MoveLineDown, MarkPasteEx}, "b\na\n|c"},
+        {"the plain forms need a mark", "|a", {LineCopy, MarkCut, MarkPaste, MarkDelete}, "|a"},
+    });
+}
+
+TEST_F(Marking, ACutThatIsTooLargeKeepsTheTextAndTheMark) {
+    std::string contents;
+    while (contents.size() < 60'000) {
+        contents += std::string(99, 'x') + '\n';
+    }
+    open("large.txt", contents);
+    dialogs.expectMessage();
+    perform({MarkSelectAll, MarkCutEx});
+    EXPECT_FALSE(document().isModified());
+    EXPECT_TRUE(document().hasMark());
+}
+
+TEST_F(Marking, ShiftSelectsUntilItIsReleased) {
+    openWithCursor("a|bc\ndef");
+    desktop.keyDown("Shift");
+    desktop.press("Down Right");
+    desktop.keyUp("Shift");
+    EXPECT_EQ(document().markRange(), (MarkRange{{1, 0}, {2, 1}}));
+    EXPECT_FALSE(document().isMarking());
+
+    desktop.press("Left");
+    EXPECT_FALSE(document().hasMark());
+}
+
+TEST_F(Marking, ShiftHeldThroughACutSelectsAnew) {
+    openWithCursor("|abcd");
+    desktop.keyDown("Shift");
+    desktop.press("Right Del Right Right Del");
+    EXPECT_EQ(textWithCursor(), "|d");
+}
+
+TEST_F(Marking, AShiftSelectionEndsWhenAnotherWindowComesForward) {
+    const Document& first = openWithCursor("|abc").document();
+    desktop.keyDown("Shift");
+    desktop.press("Right");
+    openWithCursor("|def");
+    desktop.press("Right Right");
+    desktop.keyUp("Shift");
+
+    EXPECT_EQ(first.markRange(), (MarkRange{{0, 0}, {1, 0}}));
+    EXPECT_FALSE(first.isMarking());
+    EXPECT_EQ(document().markRange(), (MarkRange{{0, 0}, {2, 0}}));
+}
+
+TEST_F(Marking, AShiftSelectionEndsWhenADialogGetsTheRelease) {
+    openWithCursor("|abc");
+    desktop.keyDown("Shift");
+    desktop.press("Right");
+    dialogs.expectDialog("Editor Options", [&](DialogUser&) { desktop.keyUp("Shift"); });
+    run(OptionsEditor);
+    desktop.press("Right");
+    EXPECT_FALSE(document().hasMark());
+}
+
+TEST_F(Marking, UndoPassesThroughAShiftSelection) {
+    openWithCursor("|abc");
+    perform({Typed{"x"}, Keys{"Shift+Right Del Ctrl+Z Ctrl+Z Ctrl+Z Ctrl+Z Ctrl+Z"}});
+    EXPECT_EQ(textWithCursor(), "|abc");
+
+    perform({Keys{"Shift+Right Ctrl+Z Right"}});
+    EXPECT_FALSE(document().hasMark()) << "a plain move must not go on selecting";
+}
+
+}  // namespace
+}  // namespace kelm
