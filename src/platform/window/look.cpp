@@ -1,6 +1,7 @@
 #include "platform/window/look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QProxyStyle>
 
 #include "platform/graphics/font_peer.h"
@@ -22,6 +23,13 @@ public:
             case SH_UnderlineShortcut: return true;
             default: return QProxyStyle::styleHint(hint, option, widget, details);
         }
+    }
+
+    /// The built-in pictures of the caption and menu bar spare the start the loading of every image decoder.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        const bool neededAtStart = icon <= SP_TitleBarContextHelpButton || icon == SP_ToolBarHorizontalExtensionButton;
+        return neededAtStart ? standardPixmap(icon, option, widget) : QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 
