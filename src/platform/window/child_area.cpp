@@ -9,6 +9,14 @@
 #include "platform/window/application.h"
 
 namespace kelm {
+namespace {
+
+/// Qt's `showNormal` and its kin would also take the desktop's focus from a modeless dialog.
+void changeState(const MdiChildPeer& child, Qt::WindowState state) {
+    child.widget->setWindowState(state);
+}
+
+}  // namespace
 
 void layOutUnseen(QWidget& widget) {
     if (widget.layout()) widget.layout()->activate();
@@ -64,12 +72,12 @@ void ChildArea::show(MdiChildPeer& child, ShowMode mode) {
         case ShowMode::Minimized:
         case ShowMode::MinimizedInactive:
             showInactive(child);
-            child.widget->showMinimized();
+            changeState(child, Qt::WindowMinimized);
             return assertActive();
         default: break;
     }
     const bool staysMaximized = isMaximized() && (mode == ShowMode::Normal || wasMinimized);
-    if (wasMinimized) child.widget->showNormal();
+    if (wasMinimized) changeState(child, Qt::WindowNoState);
     switchTo(&child, mode == ShowMode::Maximized || staysMaximized);
 }
 
@@ -87,7 +95,7 @@ void ChildArea::activateNeighbour(int step) {
     const auto ring = shownChildren();
     if (ring.empty()) return;
     const auto index = std::ranges::find(ring, active_) - ring.begin();
-    activate(*ring[(index + step + std::ssize(ring)) % std::ssize(ring)]);
+    show(*ring[(index + step + std::ssize(ring)) % std::ssize(ring)], ShowMode::Normal);
 }
 
 void ChildArea::activateChildAround(const QWidget& widget) {
@@ -99,6 +107,19 @@ void ChildArea::activateChildAround(const QWidget& widget) {
 void ChildArea::stepAside(const MdiChildPeer& child) {
     MdiChildPeer* next = successorOf(child);
     if (&child == active_ && next && !next->widget->isMinimized()) switchTo(next, false);
+}
+
+/// The frame may have shrunk while a child was maximised, and must not hide the caption buttons of
+/// the windows that now come to light.
+void ChildArea::noteMaximizedChange() {
+    if (switching_) return;
+    changed.raise();
+    for (const MdiChildPeer* child : shownChildren()) {
+        QWidget& window = *child->widget;
+        const QRect inSight = window.geometry() & area_->rect();
+        if (!isMaximized() && !window.isMinimized() && !inSight.isEmpty())
+            window.setGeometry(inSight);
+    }
 }
 
 void ChildArea::close(MdiChildPeer& child) {
@@ -152,12 +173,14 @@ void ChildArea::switchTo(MdiChildPeer* child, bool maximized) {
     MdiChildPeer* previous = active_;
     {
         const QScopedValueRollback switching(switching_, true);
-        if (isMaximized() && (child != previous || !maximized)) previous->widget->showNormal();
+        if (isMaximized() && (child != previous || !maximized))
+            changeState(*previous, Qt::WindowNoState);
         active_ = child;
         if (child) {
             reveal(*child);
             child->lastActivation = ++activations_;
-            if (maximized && !child->widget->isMaximized()) child->widget->showMaximized();
+            if (maximized && !child->widget->isMaximized())
+                changeState(*child, Qt::WindowMaximized);
             if (!area_->isVisible()) layOutUnseen(*area_->window());
         }
     }

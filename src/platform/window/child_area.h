@@ -30,12 +30,13 @@ public:
     void showInactive(MdiChildPeer& child);
     void activate(MdiChildPeer& child);
 
-    /// Activates the child that many places on, in a ring.
+    /// Shows the child that many places on, in a ring.
     void activateNeighbour(int step);
     void activateChildAround(const QWidget& widget);
 
     /// The child has been minimised: another becomes the active one.
     void stepAside(const MdiChildPeer& child);
+    void noteMaximizedChange();
     void close(MdiChildPeer& child);
     void destroyAll();
 

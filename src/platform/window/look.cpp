@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 #include "platform/graphics/font_peer.h"
 
@@ -25,11 +27,22 @@ public:
         }
     }
 
-    /// The built-in pictures of the caption and menu bar spare the start the loading of every image decoder.
+    /// Without the rule under the menu bar, of which the titles leave only a part.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarEmptyArea)
+            return painter->fillRect(option->rect, option->palette.button());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    /// The built-in pictures of the caption and menu bar spare the start the loading of every image
+    /// decoder.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
                        const QWidget* widget) const override {
-        const bool neededAtStart = icon <= SP_TitleBarContextHelpButton || icon == SP_ToolBarHorizontalExtensionButton;
-        return neededAtStart ? standardPixmap(icon, option, widget) : QProxyStyle::standardIcon(icon, option, widget);
+        const bool neededAtStart =
+            icon <= SP_TitleBarContextHelpButton || icon == SP_ToolBarHorizontalExtensionButton;
+        return neededAtStart ? standardPixmap(icon, option, widget)
+                             : QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 

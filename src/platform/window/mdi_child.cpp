@@ -30,6 +30,7 @@ MdiChildPeer::MdiChildPeer(ChildArea& owner) : WindowPeer(new QMdiSubWindow), ar
     connect(&subWindow(), &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
                 if (now & ~before & Qt::WindowMinimized) area.stepAside(*this);
+                if ((before ^ now) & Qt::WindowMaximized) area.noteMaximizedChange();
             });
 }
 

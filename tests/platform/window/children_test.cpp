@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/controls/dialog.h"
 #include "resources/menus.h"
 #include "support/probe_windows.h"
 #include "support/test_desktop.h"
@@ -93,6 +94,35 @@ TEST_F(Children, AMinimisedChildStepsAsideAndComesBackWhenShown) {
     desktop.settle();
     EXPECT_EQ(second.screenRect(), place);
     EXPECT_TRUE(second.pane.hasFocus());
+}
+
+TEST_F(Children, RestoringByTheButtonDropsTheTitleAndFitsTheShrunkenFrame) {
+    frame.setMenuBar(mainMenuBar(), static_cast<int>(Popup::Window), Command{1500});
+    showFrame();
+    const ProbeChild& child = frame.open("a", ShowMode::Maximized);
+    frame.setBounds({0, 0, 400, 300});
+    const Point restoreButton{400 - 27, -10};
+    desktop.click(frame, restoreButton);
+    EXPECT_EQ(desktop.captionOf(frame), "Frame");
+    EXPECT_EQ(child.screenRect().size(), frame.clientSize());
+}
+
+TEST_F(Children, ActivatingAChildLeavesTheFocusWithAnotherWindow) {
+    showFrame();
+    ProbeChild& first = frame.open("a", ShowMode::Maximized);
+    frame.open("b");
+    Dialog dialog(frame, {.caption = "Modeless"});
+    dialog.show();
+    desktop.settle();
+
+    first.activate();
+    desktop.settle();
+    EXPECT_EQ(frame.activeChild(), &first);
+    EXPECT_FALSE(frame.hasFocus());
+
+    frame.bringToFront();
+    desktop.type("x");
+    EXPECT_EQ(first.pane.typed, "x");
 }
 
 TEST_F(Children, AChildMayRefuseToClose) {

@@ -125,6 +125,13 @@ TEST_F(Input, MouseWheelAndScrollBarsReachThePane) {
     desktop.click(child.pane, {width + 5, height / 2});
     using enum ScrollCode;
     EXPECT_THAT(child.pane.scrolls, ElementsAre(LineDown, LineDown, LineDown, PageDown));
+
+    child.pane.scrolls.clear();
+    const int onThumb = 25;
+    desktop.mousePress(child.pane, {width + 5, onThumb});
+    desktop.mouseMove(child.pane, {width + 5, height / 2});
+    desktop.mouseRelease(child.pane, {width + 5, height / 2});
+    EXPECT_THAT(child.pane.scrolls, ElementsAre(ThumbTrack, ThumbPosition));
 }
 
 TEST_F(Input, PanesAndTimersMayDestroyThemselves) {
