@@ -38,7 +38,7 @@ public:
         offerTypes();
 
         name_ = findChild<QLineEdit*>("fileNameEdit");
-        connect(name_, &QLineEdit::textChanged, this, &FileChooser::allowPattern);
+        connect(name_, &QLineEdit::textChanged, this, &FileChooser::allowAnyName);
         connect(name_, &QLineEdit::textEdited, this, &FileChooser::notePattern);
         connect(this, &QFileDialog::filterSelected, this, &FileChooser::onTypePicked);
         offerName();
@@ -121,9 +121,9 @@ private:
             ->setNameFilters(nameFiltersOf(fileNameOf(typedName())));
     }
 
-    /// Qt disables its button for a name that no file has.
-    void allowPattern() {
-        if (!holdsPattern()) return;
+    /// Qt disables its button for a pattern, and for a file that is not listed.
+    void allowAnyName() {
+        if (name_->text().isEmpty()) return;
         findChild<QDialogButtonBox*>()
             ->button(isSaving() ? QDialogButtonBox::Save : QDialogButtonBox::Open)
             ->setEnabled(true);

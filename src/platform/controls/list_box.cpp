@@ -29,11 +29,6 @@ void ListBox::setFont(const Font& font) {
     widgetAs<ListWidget>(*this).setFont(font.peer().font);
 }
 
-int ListBox::visibleCount() const {
-    const auto& widget = widgetAs<ListWidget>(*this);
-    return widget.viewport()->height() / widget.rowHeight();
-}
-
 ItemModel& ListBox::model() const {
     return widgetAs<ListWidget>(*this).items();
 }

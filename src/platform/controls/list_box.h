@@ -29,9 +29,6 @@ public:
 
     void setFont(const Font& font);
 
-    /// How many items are in view at once.
-    int visibleCount() const;
-
     std::function<void()> onDoubleClick;
 
     /// Answers true to keep the key from the list, and from the dialog around it.

@@ -1,7 +1,6 @@
 #include "platform/window/input_router.h"
 
 #include <QApplication>
-#include <QWindow>
 
 #include "platform/window/application_peer.h"
 #include "platform/window/qt_keys.h"
@@ -10,6 +9,7 @@ namespace kelm {
 
 bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
     if (!receiver->isWindowType() || event == resentEvent_) return false;
+    watchOpeningDialog(static_cast<QWindow&>(*receiver), event->type());
     switch (event->type()) {
         case QEvent::ShortcutOverride:
             // No shortcut of Qt's may take a key before the filter has seen it.
@@ -37,7 +37,7 @@ bool InputRouter::isForFrame(const QObject* receiver) const {
     return frame_ && receiver == frame_->windowHandle() && !QApplication::activePopupWidget();
 }
 
-bool InputRouter::routeKey(const QObject* receiver, const QKeyEvent& event) {
+bool InputRouter::routeKey(const QObject* receiver, QKeyEvent& event) {
     const KeyEvent key = keyEventOf(event);
     if (key.pressed) {
         keysDown_.insert(key.stroke.keyCode);
@@ -51,7 +51,9 @@ bool InputRouter::routeKey(const QObject* receiver, const QKeyEvent& event) {
         releaseOfferedKeys();
         return false;
     }
-    if (!isLoopNested() && Application::Peer::current->posted.empty()) return offer(key);
+    if (!isLoopNested() && Application::Peer::current->posted.empty()) {
+        return passToOpeningDialog(event) || offer(key);
+    }
     holdBack(event);
     return true;
 }
@@ -71,6 +73,7 @@ void InputRouter::holdBack(const QKeyEvent& event) {
     if (key.pressed) keysHeldBack_.insert(key.stroke.keyCode);
     const auto deliver = [this, key, copy = std::shared_ptr<QEvent>(event.clone())] {
         if (key.pressed) keysHeldBack_.erase(keysHeldBack_.find(key.stroke.keyCode));
+        if (passToOpeningDialog(*copy)) return;
         if (QApplication::activePopupWidget() || !offer(key)) sendToFrame(*copy);
     };
     Application::Peer::current->post({.call = deliver, .suitsOpenMenu = true});
@@ -81,6 +84,21 @@ void InputRouter::sendToFrame(QEvent& event) {
     resentEvent_ = &event;
     QCoreApplication::sendEvent(frame_->windowHandle(), &event);
     resentEvent_ = nullptr;
+}
+
+/// What is typed straight after the key that opened a dialog must not land in the document.
+bool InputRouter::passToOpeningDialog(QEvent& event) {
+    if (!openingDialog_) return false;
+    QCoreApplication::sendEvent(openingDialog_, &event);
+    return true;
+}
+
+void InputRouter::watchOpeningDialog(QWindow& window, QEvent::Type type) {
+    if (type == QEvent::Show && window.type() == Qt::Dialog) openingDialog_ = &window;
+    const bool settled = type == QEvent::FocusIn || type == QEvent::Hide;
+    if ((settled && &window == openingDialog_) || type == QEvent::MouseButtonPress) {
+        openingDialog_ = nullptr;
+    }
 }
 
 bool InputRouter::offer(const KeyEvent& key) {

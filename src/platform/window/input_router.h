@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <set>
 
 #include "platform/window/application.h"
@@ -25,15 +26,18 @@ protected:
 
 private:
     bool isForFrame(const QObject* receiver) const;
-    bool routeKey(const QObject* receiver, const QKeyEvent& event);
+    bool routeKey(const QObject* receiver, QKeyEvent& event);
     bool routeMouse(const QEvent& event);
     void holdBack(const QKeyEvent& event);
     void sendToFrame(QEvent& event);
+    bool passToOpeningDialog(QEvent& event);
+    void watchOpeningDialog(QWindow& window, QEvent::Type type);
     bool offer(const KeyEvent& key);
     void catchUpWithShift(KeyStroke stroke);
     void releaseOfferedKeys();
 
     QPointer<QWidget> frame_;
+    QPointer<QWindow> openingDialog_;  ///< Shown, but not yet given the keyboard by the desktop.
     Application::KeyFilter keyFilter_;
     std::set<Key> keysDown_;
     std::set<Key> keysOffered_;  ///< Down, as far as the key filter knows.

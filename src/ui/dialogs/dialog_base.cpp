@@ -34,7 +34,7 @@ void DialogBase::showError(std::string_view text) const {
 }
 
 void DialogBase::onHelp() {
-    if (context_.showHelp) context_.showHelp(number_);
+    if (context_.showHelp) context_.showHelp(helpNumber());
 }
 
 void DialogBase::onOpen() {
