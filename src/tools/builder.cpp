@@ -34,7 +34,7 @@ void Builder::deriveNames(std::string_view sourcePath) {
     sourcePath_ = sourcePath;
     errorFile_ = upperCased(PathParts(sourcePath).name) + ".ERR";
     batchFile_.clear();
-    failed_ = false;
+    exitStatus_.reset();
 }
 
 bool Builder::start(std::string_view command, std::string_view argument, Beep failureBeep) {
@@ -53,7 +53,7 @@ bool Builder::start(std::string_view command, std::string_view argument, Beep fa
     context_.reporter.report(Beep::Silent, commandLine, Clearing::Stays);
     spawner_.prepare(own ? batchFile_ : commandLine, directoryOf(sourcePath_), settings_.display);
     const SpawnStatus status = spawner_.runPrepared([this](int exitStatus) {
-        failed_ = exitStatus != 0;
+        exitStatus_ = exitStatus;
         onFinished();
     });
     if (status == SpawnStatus::Started) return true;
@@ -65,15 +65,15 @@ bool Builder::start(std::string_view command, std::string_view argument, Beep fa
 
 std::optional<BuildOutput> Builder::output() const {
     if (sourcePath_.empty() || isBusy()) return std::nullopt;
-    return BuildOutput{sourcePath_, pathOf(errorFile_), failed_};
+    return BuildOutput{sourcePath_, pathOf(errorFile_), exitStatus_.value_or(0) != 0};
 }
 
 void Builder::reportOutcome(std::optional<Severity> outcome, Text activity, bool withBeeps) const {
-    if (outcome) {
+    if (!outcome) {
+        context_.reporter.fail(message(Text::ErrorFileFailed, errorFile_));
+    } else if (exitStatus_ || outcome == Severity::Error) {
         context_.reporter.report(withBeeps ? beepFor(*outcome) : Beep::Silent,
                                  outcomeMessage(activity, *outcome));
-    } else {
-        context_.reporter.fail(message(Text::ErrorFileFailed, errorFile_));
     }
 }
 

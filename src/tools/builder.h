@@ -37,6 +37,8 @@ protected:
     /// None while there is no source file, and while the command is running.
     std::optional<BuildOutput> output() const;
 
+    /// Output left by an earlier run of the editor has no exit status, and is never called a
+    /// success.
     void reportOutcome(std::optional<Severity> outcome, Text activity, bool withBeeps) const;
 
     void deleteErrorFile() const { deleteScratchFile(errorFile_); }
@@ -60,7 +62,7 @@ private:
     std::string sourcePath_;
     std::string errorFile_;
     std::string batchFile_;
-    bool failed_ = false;
+    std::optional<int> exitStatus_;
 };
 
 }  // namespace kelm

@@ -53,7 +53,9 @@ bool Compiler::compile(const std::string& path) {
         return false;
     }
     deriveNames(path);
-    return start(command, path, Beep::Information);
+    const bool started = start(command, path, Beep::Information);
+    if (!started) deleteOldOutput();
+    return started;
 }
 
 void Compiler::onFinished() {

@@ -142,11 +142,15 @@ void RealDesktop::click(int x, int y) {
              "click", "1"});
 }
 
+std::string RealDesktop::focusedTitle() {
+    return OutsideProgram({"sh", "-c", "xdotool getwindowfocus getwindowname 2>/dev/null"})
+        .output();
+}
+
 testing::AssertionResult RealDesktop::focusComesTo(std::string_view title) {
     std::string seen;
     const bool came = eventually([&] {
-        seen = OutsideProgram({"sh", "-c", "xdotool getwindowfocus getwindowname 2>/dev/null"})
-                   .output();
+        seen = focusedTitle();
         return seen.find(title) != std::string::npos;
     });
     return testing::AssertionResult(came) << "The focus is on: " << seen;

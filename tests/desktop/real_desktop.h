@@ -64,6 +64,8 @@ protected:
     /// At a point of the window that has the focus.
     void click(int x, int y);
 
+    std::string focusedTitle();
+
     /// These wait for the window with the focus to show the text in its title, and for a file of
     /// `work` to hold these bytes.
     testing::AssertionResult focusComesTo(std::string_view title);

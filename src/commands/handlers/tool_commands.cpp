@@ -13,15 +13,28 @@
 namespace kelm {
 namespace {
 
+MdiChild* findWindowOfKind(CommandProcessor& processor, WindowKind kind) {
+    for (MdiChild* child : processor.parts().window.children()) {
+        if (windowKind(child) == kind) return child;
+    }
+    return nullptr;
+}
+
 /// False when the frame has no such window.
 bool activateWindowOfKind(CommandProcessor& processor, WindowKind kind) {
-    for (MdiChild* child : processor.parts().window.children()) {
-        if (windowKind(child) != kind) continue;
-        child->show(processor.options().displayMode);
-        child->focus();
-        return true;
+    MdiChild* child = findWindowOfKind(processor, kind);
+    if (!child) return false;
+    child->show(processor.options().displayMode);
+    child->focus();
+    return true;
+}
+
+/// The last compile's messages, loaded again if the user has closed their window.
+CompilerOutputWindow& compilerMessages(CommandProcessor& processor) {
+    if (!findWindowOfKind(processor, WindowKind::CompilerOutput)) {
+        processor.parts().compiler.showResults(false);
     }
-    return false;
+    return processor.frame().compilerOutputWindow();
 }
 
 }  // namespace
@@ -66,17 +79,17 @@ bool compilerOutputView(CommandProcessor& processor) {
 }
 
 bool compilerOutputCopy(CommandProcessor& processor) {
-    processor.frame().compilerOutputWindow().copyToClipboard();
+    compilerMessages(processor).copyToClipboard();
     return true;
 }
 
 bool compilerOutputNext(CommandProcessor& processor) {
-    processor.frame().compilerOutputWindow().nextError();
+    compilerMessages(processor).nextError();
     return true;
 }
 
 bool compilerOutputPrevious(CommandProcessor& processor) {
-    processor.frame().compilerOutputWindow().previousError();
+    compilerMessages(processor).previousError();
     return true;
 }
 

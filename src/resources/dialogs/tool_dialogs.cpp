@@ -36,6 +36,12 @@ LayoutItem runOptions(std::string_view title) {
     });
 }
 
+/// "&Hidden" has taken the Help button's usual letter.
+LayoutItem closingButtons(std::string_view okText) {
+    return row(
+        {stretch(), okButton(okText), cancelButton(), pushButton(StandardControl::Help, "Hel&p")});
+}
+
 }  // namespace
 
 DialogLayout toolOptionsLayout() {
@@ -59,7 +65,7 @@ DialogLayout toolOptionsLayout() {
         listBox(Tools, {.rows = 6, .hostText = true}),
     });
     return {"Tool Options",
-            row({details, column({pushButton(Find, "&Find..."), pushButton(Add, "&Add"),
+            row({details, column({pushButton(Find, "&Find..."), defaultButton(Add, "&Add"),
                                   pushButton(Update, "&Update"), pushButton(Delete, "&Delete"),
                                   cancelButton(), helpButton(), stretch()})})};
 }
@@ -83,8 +89,7 @@ DialogLayout compilerOptionsLayout() {
               column({pushButton(Add, "&Add"), pushButton(Delete, "&Delete"),
                       pushButton(Update, "&Update"), stretch()})})});
     return {"Compiler Options",
-            column({runOptions("Compiler Run File"), commands,
-                    row({stretch(), okButton(), cancelButton(), helpButton()})})};
+            column({runOptions("Compiler Run File"), commands, closingButtons("OK")})};
 }
 
 DialogLayout projectOptionsLayout() {
@@ -93,8 +98,7 @@ DialogLayout projectOptionsLayout() {
               {label("Enter the command as it would build a project file called SAMPLE."),
                form({{"Command:", edit(BuildControl::Command, unlimitedText)}})});
     return {"Project Options",
-            column({runOptions("Project Run File"), command,
-                    row({stretch(), okButton("&Update"), cancelButton(), helpButton()})})};
+            column({runOptions("Project Run File"), command, closingButtons("&Update")})};
 }
 
 }  // namespace kelm

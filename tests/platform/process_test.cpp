@@ -1,0 +1,118 @@
+#include "platform/system/process.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/system/environment.h"
+#include "platform/system/file_system.h"
+#include "platform/system/shell_quoting.h"
+#include "support/scratch_directory.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct ProcessTest : testing::Test {
+    ~ProcessTest() override { unsetenv("TMPDIR"); }
+
+    ProcessRequest request(std::string_view command, ShowMode mode = ShowMode::Hidden) const {
+        return {"'/no where/KelmDOS.PIF' /C " + std::string(command), directory.path(), mode,
+                directory.path("out")};
+    }
+
+    int run(std::string_view command, ShowMode mode = ShowMode::Hidden) const {
+        const auto process = Process::start(request(command, mode));
+        while (!process->exitStatus())
+            std::this_thread::yield();
+        return *process->exitStatus();
+    }
+
+    /// The script gets the command that the terminal is to run as its arguments.
+    void useTerminal(std::string_view script) const {
+        const std::string path = temporary.write("terminal", "shift; " + std::string(script));
+        setEnvironmentVariable("TERMINAL", "sh " + quoteForShell(path));
+        setEnvironmentVariable("TMPDIR", temporary.path());
+    }
+
+    ScratchDirectory directory;
+    ScratchDirectory temporary;
+};
+
+int openDescriptorCount() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/dev/fd"), {}));
+}
+
+TEST_F(ProcessTest, CapturesBothStreamsOfTheWholeCommandAndKeepsItsStatus) {
+    const struct {
+        std::string_view command;
+        std::string_view output;
+        int status;
+    } cases[] = {
+        {"echo a && echo b >&2; exit 3", "a\nb\n", 3},
+        {"echo a # comment", "a\n", 0},
+        {"cat; echo a > own; cat own", "a\n", 0},
+        {"no-such-program", "not found", 127},
+        {"echo 'open", "yntax error", 2},
+    };
+    for (const auto& [command, output, status] : cases) {
+        EXPECT_EQ(run(command), status) << command;
+        EXPECT_THAT(directory.read("out"), HasSubstr(output)) << command;
+    }
+}
+
+TEST_F(ProcessTest, ABatchFileRunsLineByLineAndPauseKeepsTheStatus) {
+    directory.write("a b.bat",
+                    "echo shown\r\n@ECHO OFF \necho don't\n"
+                    "echo \"$1\"; echo 'a > b' >&2; (exit 4) # note > 'A > B.ERR'\npause\n");
+    EXPECT_EQ(run("'a b.bat' 'first one'"), 4);
+    EXPECT_THAT(directory.read("out"), testing::StartsWith("echo shown\nshown\n"));
+    EXPECT_EQ(directory.read("A > B.ERR"), "first one\na > b\n");
+}
+
+TEST_F(ProcessTest, NeverWritesThroughAPlantedLink) {
+    const std::string victim = directory.write("victim", "mine");
+    std::filesystem::create_symlink(victim, directory.path("out"));
+    std::filesystem::create_hard_link(victim, directory.path("A.ERR"));
+    directory.write("A.BAT", "echo a > A.ERR\n");
+    EXPECT_EQ(run("A.BAT"), 0);
+    EXPECT_EQ(directory.read("victim"), "mine");
+    EXPECT_EQ(directory.read("A.ERR"), "a\n");
+}
+
+TEST_F(ProcessTest, LeavesNoChildAndNoDescriptorOnEitherSide) {
+    const int before = openDescriptorCount();
+    EXPECT_EQ(run("ls /dev/fd/"), 0);
+    EXPECT_EQ(directory.read("out"), "0\n1\n2\n3\n");
+    EXPECT_TRUE(Process::launch(request("true")));
+    EXPECT_EQ(openDescriptorCount(), before);
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+TEST_F(ProcessTest, AwaitsTheCommandAndNotItsTerminal) {
+    useTerminal(R"(IN_TERMINAL=yes "$@" &)");
+    EXPECT_EQ(run("echo $IN_TERMINAL; exit 5", ShowMode::Normal), 5);
+    EXPECT_EQ(directory.read("out"), "yes\n");
+    EXPECT_EQ(run("echo $IN_TERMINAL", ShowMode::MinimizedInactive), 0);
+    EXPECT_EQ(directory.read("out"), "\n");
+
+    useTerminal("exit 1");
+    EXPECT_NE(run("true", ShowMode::Maximized), 0);
+    EXPECT_THAT(temporary.names(), ElementsAre("terminal"));
+}
+
+TEST_F(ProcessTest, WithoutATerminalCommandsRunButTheUsersShellDoesNot) {
+    for (const char* name : {"TERMINAL", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        setEnvironmentVariable(name, "");
+    }
+    EXPECT_EQ(run("exit 6", ShowMode::Normal), 6);
+    EXPECT_FALSE(Process::launch({"KelmDOS.PIF", directory.path(), ShowMode::Normal}));
+}
+
+}  // namespace
+}  // namespace kelm

@@ -1,0 +1,175 @@
+#include "foundation/message_buffer.h"
+#include "resources/dialogs/tool_dialogs.h"
+#include "tools/output/standard_output_window.h"
+#include "tools/tools_fixture.h"
+
+namespace kelm {
+namespace {
+
+using namespace testing;
+using enum ToolControl;
+
+struct ToolManagerTest : ToolsFixture {
+    std::vector<std::string> output() { return frame().standardOutputWindow().lines(); }
+    const std::vector<ToolDescriptor>& tools() { return frame().processor().parts().tools.tools(); }
+    std::string toolFile() {
+        return configuration().directory(InstallDirectory::Configuration) + "KelmTool.INF";
+    }
+
+    void editTools(DialogDriver::Script script) {
+        dialogs.expectDialog("Tool Options", std::move(script));
+        run(Command::OptionsTools);
+    }
+
+    void restartWithTools(const std::vector<ToolDescriptor>& list) {
+        BinaryWriter body;
+        body.writeByte(static_cast<int>(list.size()));
+        for (const ToolDescriptor& tool : list)
+            tool.write(body);
+        InfoFile(InfoKind::ToolList, toolFile(), frame().statusBar()).save(body);
+        restart();
+    }
+
+    void runCommandLine(std::string_view command) {
+        dialogs.expectDialog("DOS Command Line", [command](DialogUser& user) {
+            user.type(Arguments, command);
+            user.ok();
+        });
+        runToEnd(Command::ToolsCommand);
+    }
+};
+
+TEST_F(ToolManagerTest, AToolIsAddedKeptAndGivenTheMarkedTextLiterally) {
+    editTools([](DialogUser& user) {
+        user.click(Dos);
+        user.type(Program, "printf");
+        user.type(MenuText, "&Show");
+        user.type(Arguments, "'<%s>' $Word \"$Word\" '$W' $Line");
+        user.click(Add);
+    });
+    EXPECT_EQ(fileStatus(toolFile())->size, 140 + 1 + 817);
+    restart();
+    EXPECT_EQ(tools().at(0).kind, ToolKind::DosProgram);
+
+    openWithCursor("|$(touch y)");
+    desktop.press("Shift+End");
+    desktop.chooseFromMenu("Tools", "Show");
+    EXPECT_EQ(finish(), "Command has completed.");
+    EXPECT_THAT(output(), Contains("<$(touch y)><$(touch y)><$(touch y)><1>"));
+    EXPECT_FALSE(fileExists("y"));
+}
+
+TEST_F(ToolManagerTest, ARefusedChangeLeavesTheListAsItWas) {
+    const std::vector<ToolDescriptor> list{{.program = "/bin/sh", .menuText = "One"}};
+    restartWithTools(list);
+    const std::string deep = work.path(std::string(250, 'd'));
+    makeDirectory(deep);
+    editTools([&](DialogUser& user) {
+        user.select(Tools, 0);
+        user.type(Program, "no-such-program");
+        for (const ToolControl button : {Add, Update}) {
+            user.click(button);
+            EXPECT_EQ(status(), message(Text::NotFoundInPath));
+        }
+        user.type(Program, "true");
+        user.type(Directory, "no-such-directory");
+        user.click(Update);
+        EXPECT_EQ(status(), message(Text::NoSuchDirectory));
+        user.type(Directory, deep);
+        user.click(Update);
+        EXPECT_EQ(status(), message(Text::TooLongForTool, "255"));
+        user.type(Directory, work.path());
+        dialogs.expectMessage(Answer::No);
+        user.click(Add);
+    });
+    EXPECT_EQ(tools(), list);
+}
+
+TEST_F(ToolManagerTest, TheMenuHoldsFifteenTools) {
+    restartWithTools(std::vector<ToolDescriptor>(20, {.program = "true", .menuText = "Same"}));
+    const auto itemCount = [this] {
+        desktop.openMenu("Tools");
+        const auto count = std::ranges::count(desktop.menuItems(), "Same");
+        desktop.press("Esc Esc");
+        return count;
+    };
+    EXPECT_EQ(itemCount(), 15);
+
+    editTools([this](DialogUser& user) {
+        user.click(ToolControl::CommandLine);
+        user.type(MenuText, "New");
+        user.click(Add);
+        EXPECT_EQ(status(), message(Text::ToolMenuFull));
+        user.select(Tools, 3);
+        user.press(Key::Delete);
+    });
+    EXPECT_EQ(itemCount(), 14);
+}
+
+TEST_F(ToolManagerTest, OneCapturedRunAtATimeButOthersStartAtOnce) {
+    makeDirectory("sub");
+    restartWithTools({
+        {.kind = ToolKind::CommandLine, .arguments = "until [ -e sub/go ]; do :; done; echo done"},
+        {.kind = ToolKind::WindowsProgram,
+         .capture = false,
+         .askArguments = true,
+         .program = "touch"},
+        {.kind = ToolKind::WindowsProgram, .capture = false, .program = "/no/such/program"},
+        {.capture = false, .program = "true", .directory = "/no/such/directory"},
+    });
+    run(Command::ToolsExecute1);
+    run(Command::ToolsExecute1);
+    EXPECT_EQ(status(), message(Text::SpawnActive));
+    run(Command::ToolsExecute3);
+    EXPECT_EQ(status(), message(Text::FileNotFound));
+    run(Command::ToolsExecute4);
+    EXPECT_EQ(status(), message(Text::DirectoryNotFound));
+
+    dialogs.expectDialog("Program Arguments", [](DialogUser& user) {
+        user.type(Arguments, "go");
+        user.type(Directory, "sub");
+        user.ok();
+    });
+    runToEnd(Command::ToolsExecute2);
+    EXPECT_THAT(output(), Contains("done"));
+    EXPECT_EQ(tools()[1].arguments, "");
+}
+
+TEST_F(ToolManagerTest, ACommandLinesOutputLeadsToFilesAndCanBeCopied) {
+    work.write("notes", "a\nb\nneedle\n");
+    runCommandLine("grep -Hn needle notes; printf 'cut\\rhere' >&2");
+    run(Command::StandardOutputCopy);
+    EXPECT_THAT(*hostClipboard().text(),
+                EndsWith("\r\nnotes:3:needle\r\ncut\r\n\r\nCommand has completed.\r\n"));
+
+    desktop.press("Return");
+    EXPECT_EQ(status(), message(Text::LineHasNoPlace));
+    desktop.press("Down Return");
+    EXPECT_EQ(place(), "notes:3");
+
+    dialogs.expectDialog("DOS Command Line", [this](DialogUser& user) {
+        EXPECT_THAT(user.text(Arguments), StartsWith("grep"));
+        EXPECT_EQ(user.text(Directory), work.path());
+    });
+    run(Command::ToolsCommand);
+}
+
+TEST_F(ToolManagerTest, TheShellOpensInATerminalInTheCurrentDirectory) {
+    setEnvironmentVariable("SHELL", "/bin/sh");
+    setEnvironmentVariable("TERMINAL",
+                           "sh " + home.write("terminal", "shift; echo 'touch ran' | \"$@\""));
+    run(Command::ToolsShell);
+    EXPECT_TRUE(desktop.waitUntil([this] { return fileExists(work.path("ran")); }));
+}
+
+TEST_F(ToolManagerTest, TheFunctionListLeadsBackToItsLines) {
+    work.write("a.h", "");
+    open("main.c", "\nint one()\n\nint line 9 (a.h)\n");
+    configuration().functions = "^int.*";
+    run(Command::FunctionFindAll);
+    desktop.press("Down Down Return");
+    EXPECT_EQ(place(), "main.c:4");
+}
+
+}  // namespace
+}  // namespace kelm
