@@ -130,8 +130,4 @@ Rect desktopRect() {
     return fromQt(QGuiApplication::primaryScreen()->availableGeometry());
 }
 
-Point mousePosition() {
-    return fromQt(QCursor::pos());
-}
-
 }  // namespace kelm

@@ -53,6 +53,4 @@ void postCall(std::function<void()> call);
 /// The part of the screen that windows may use.
 Rect desktopRect();
 
-Point mousePosition();
-
 }  // namespace kelm

@@ -16,6 +16,16 @@ void changeState(const MdiChildPeer& child, Qt::WindowState state) {
     child.widget->setWindowState(state);
 }
 
+/// The contents of a child behind a maximised one keep their size, so that switching to another
+/// window and back does not scroll them.
+void setCovered(const MdiChildPeer& child, bool covered) {
+    QLayout& layout = *child.widget->layout();
+    if (layout.isEnabled() != covered) return;
+    layout.setEnabled(!covered);
+    layout.invalidate();
+    layout.activate();
+}
+
 }  // namespace
 
 void layOutUnseen(QWidget& widget) {
@@ -120,6 +130,13 @@ void ChildArea::noteMaximizedChange() {
         if (!isMaximized() && !window.isMinimized() && !inSight.isEmpty())
             window.setGeometry(inSight);
     }
+    uncoverChildren();
+}
+
+void ChildArea::uncoverChildren() {
+    for (const MdiChildPeer* child : shownChildren()) {
+        if (child == active_ || !isMaximized()) setCovered(*child, false);
+    }
 }
 
 void ChildArea::close(MdiChildPeer& child) {
@@ -173,6 +190,7 @@ void ChildArea::switchTo(MdiChildPeer* child, bool maximized) {
     MdiChildPeer* previous = active_;
     {
         const QScopedValueRollback switching(switching_, true);
+        if (maximized && isMaximized() && child != previous) setCovered(*previous, true);
         if (isMaximized() && (child != previous || !maximized))
             changeState(*previous, Qt::WindowNoState);
         active_ = child;
@@ -181,8 +199,9 @@ void ChildArea::switchTo(MdiChildPeer* child, bool maximized) {
             child->lastActivation = ++activations_;
             if (maximized && !child->widget->isMaximized())
                 changeState(*child, Qt::WindowMaximized);
-            if (!area_->isVisible()) layOutUnseen(*area_->window());
         }
+        uncoverChildren();
+        if (!area_->isVisible()) layOutUnseen(*area_->window());
     }
     assertActive();
     if (child && child != previous) child->announceActivation();

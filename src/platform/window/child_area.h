@@ -53,6 +53,7 @@ public:
 private:
     void reveal(MdiChildPeer& child);
     void switchTo(MdiChildPeer* child, bool maximized);
+    void uncoverChildren();
     void withdraw(MdiChildPeer& child);
     MdiChildPeer* successorOf(const MdiChildPeer& child) const;
     std::vector<MdiChildPeer*> shownChildren() const;

@@ -63,6 +63,20 @@ TEST_F(Children, BeingMaximisedPassesOnUntilTheWindowsAreArranged) {
     EXPECT_EQ(frame.activeChild()->title(), "b&c");
 }
 
+TEST_F(Children, AMaximisedChildKeepsItsSizeWhileAnotherCoversIt) {
+    showFrame();
+    const ProbeChild& first = frame.open("a", ShowMode::Maximized);
+    desktop.settle();
+    const Size full = first.pane.clientSize();
+    frame.open("b");
+    desktop.settle();
+    EXPECT_EQ(first.pane.clientSize(), full);
+
+    frame.activeChild()->show(ShowMode::Restored);
+    desktop.settle();
+    EXPECT_LT(first.pane.clientSize().height, full.height);
+}
+
 TEST_F(Children, TilesShareTheRoomAndAClickActivatesOne) {
     showFrame();
     ProbeChild& first = frame.open("a");
