@@ -25,7 +25,7 @@ constexpr Item fileItems[] = {
     {FileSaveAll, "Save A&ll", "Save all the current documents"},
     separator,
     {FilePrint, "&Print...", "Print the current document"},
-    {FilePrintSetup, "P&rint Setup...", "Choose the printer and the paper for the next print"},
+    {FilePrintSetup, "P&rint Setup...", "Choose the paper and the margins for the next print"},
     separator,
     {FileExit, "E&xit", "Close all the documents and leave the editor"},
 };

@@ -234,6 +234,12 @@ constexpr Entry stringTable[] = {
     {Text::PrintCancelled, "Printing canceled."},
     {Text::PrintAborted, "Printing aborted in Print Manager."},
     {Text::PrintFailed, "Error encountered during printing."},
+    {Text::NothingToPrint, "There is no text on the chosen pages."},
+    {Text::NoRoomToPrint, "The margins leave no room for text."},
+    {Text::OnPrinter, "on the %s Printer"},
+    {Text::ConnectedTo, "connected to %s"},
+    {Text::DeviceUnknown, "Device Unknown"},
+    {Text::PortUnknown, "Port Unknown"},
     {Text::PrintErrorCaption, "Print Error"},
     {Text::NoPrinter, "Unable to locate printer!"},
 

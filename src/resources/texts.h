@@ -196,6 +196,12 @@ enum class Text {
     PrintCancelled,
     PrintAborted,
     PrintFailed,
+    NothingToPrint,
+    NoRoomToPrint,
+    OnPrinter,
+    ConnectedTo,
+    DeviceUnknown,
+    PortUnknown,
     PrintErrorCaption,
     NoPrinter,
 

@@ -12,6 +12,7 @@
 #include "foundation/configuration.h"
 #include "foundation/private_clipboard.h"
 #include "platform/window/frame_window.h"
+#include "print/printer.h"
 #include "shell/command_line.h"
 #include "shell/dde_server.h"
 #include "shell/file_history.h"
@@ -50,13 +51,15 @@ public:
 
     bool onCommand(Command command) override;
 
-    // Opening, saving and closing: main_frame_files.cpp
+    // Opening, saving, printing and closing: main_frame_files.cpp
     bool openFile(std::string_view path, int line) override;
     bool openIncludeFile(std::string_view name, std::string_view directory, int line) override;
     std::string historyPath(int slot) const override { return history_.path(slot); }
     std::vector<std::string> chooseFilesToOpen() override;
     std::optional<std::string> chooseFileToSave(std::string_view initialName) override;
     bool saveDocument(DocumentWindow& window) override;
+    void printDocument(DocumentWindow& window) override;
+    void setUpPrinter() override { printer_.setup(); }
     bool closeChild(MdiChild& child) override { return closeChild(child, Remember::InHistory); }
     bool closeAll() override { return closeAll(Remember::Not); }
 
@@ -90,15 +93,13 @@ public:
     ProjectOutputWindow& projectOutputWindow() override;
     DollarValues dollarValues() const override;
 
-    // Help and printing: main_frame_help.cpp
+    // Help: main_frame_help.cpp
     void helpUsing() override;
     void helpKeys() override;
     void helpIndex() override;
     void quickHelp() override;
     void quickSearch() override;
     void quickConfiguration() override;
-    void printDocument(DocumentWindow& window) override;
-    void setUpPrinter() override;
 
 private:
     /// What is kept of a document that closes.
@@ -153,6 +154,7 @@ private:
     MainStatusBar statusBar_{*this, configuration_.clock24Hour, &toolBar_};
     SettingsWriter settingsWriter_{configuration_, statusBar_};
     DdeServer ddeServer_;
+    Printer printer_{dialogContext()};
     ToolManager tools_{dialogContext(), *this};
     TemplateSet templates_{dialogContext()};
     MacroMenuList macroMenu_{dialogContext()};

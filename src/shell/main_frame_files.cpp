@@ -101,6 +101,10 @@ bool MainFrame::saveDocument(DocumentWindow& window) {
     return true;
 }
 
+void MainFrame::printDocument(DocumentWindow& window) {
+    printer_.print({window, window.fileName(), window.document().hasMark()});
+}
+
 bool MainFrame::closeChild(MdiChild& child, Remember remember) {
     if (DocumentWindow* window = asDocumentWindow(&child)) {
         if (!window->querySaveChanges()) return false;

@@ -8,8 +8,6 @@ void MainFrame::helpIndex() {}
 void MainFrame::quickHelp() {}
 void MainFrame::quickSearch() {}
 void MainFrame::quickConfiguration() {}
-void MainFrame::printDocument(DocumentWindow&) {}
-void MainFrame::setUpPrinter() {}
 void MainFrame::onDialogHelp(DialogNumber) {}
 
 }  // namespace kelm

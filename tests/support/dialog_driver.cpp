@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTimer>
 #include <deque>
 
@@ -164,6 +169,32 @@ void DialogDriver::expectFontDialog(std::optional<FontDescription> font) {
             fonts->accept();
         }
         return fonts != nullptr;
+    });
+}
+
+void DialogDriver::expectPrintDialog(PrintAnswer answer) {
+    peer_->expect("the print dialog", [answer](QDialog& dialog) {
+        if (!qobject_cast<QPrintDialog*>(&dialog)) return false;
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog.findChild<QLineEdit*>("filename")->setText(pathToQt(answer.file));
+        dialog.findChild<QSpinBox*>("copies")->setValue(answer.copies);
+        if (answer.fromPage > 0) {
+            dialog.findChild<QRadioButton*>("printRange")->setChecked(true);
+            dialog.findChild<QSpinBox*>("from")->setValue(answer.fromPage);
+            dialog.findChild<QSpinBox*>("to")->setValue(answer.toPage);
+        }
+        dialog.accept();
+        return true;
+    });
+}
+
+void DialogDriver::expectLandscapeSetup() {
+    peer_->expect("the print setup dialog", [](QDialog& dialog) {
+        if (!qobject_cast<QPageSetupDialog*>(&dialog)) return false;
+        dialog.findChild<QRadioButton*>("landscape")->click();
+        dialog.accept();
+        return true;
     });
 }
 

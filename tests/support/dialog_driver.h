@@ -24,6 +24,14 @@ struct SeenFileDialog {
     std::vector<std::string> types;  ///< Their descriptions.
 };
 
+/// What to choose in the Print dialog. The range stays as it is offered unless pages are named.
+struct PrintAnswer {
+    std::string file;  ///< The PDF file to write.
+    int fromPage = 0;
+    int toPage = 0;
+    int copies = 1;
+};
+
 /// Answers modal windows, in the order in which the test expects them; a script may expect more
 /// for the windows that it opens, and those come first. A window that nobody expected is cancelled
 /// and fails the test, as does an expectation that is left over.
@@ -45,6 +53,11 @@ public:
 
     /// Picks the font, or cancels.
     void expectFontDialog(std::optional<FontDescription> font);
+
+    void expectPrintDialog(PrintAnswer answer);
+
+    /// Turns the paper on its side in the Print Setup dialog.
+    void expectLandscapeSetup();
 
     /// The open modeless dialog with that caption.
     std::optional<DialogUser> find(std::string_view caption) const;

@@ -1,0 +1,36 @@
+#include "print/abort_dialog.h"
+
+#include "foundation/message_buffer.h"
+#include "platform/window/application.h"
+#include "resources/dialogs/print_dialogs.h"
+#include "ui/dialogs/placement.h"
+
+namespace kelm {
+namespace {
+
+std::string nameOr(const std::string& name, Text unknown) {
+    return name.empty() ? message(unknown) : name;
+}
+
+}  // namespace
+
+AbortDialog::AbortDialog(Window& owner, std::string_view title, const PrintChoice& choice)
+    : Dialog(owner, printAbortLayout()) {
+    Label(*this, PrintAbortControl::Title).setText(title);
+    Label(*this, PrintAbortControl::Device)
+        .setText(message(Text::OnPrinter, nameOr(choice.device, Text::DeviceUnknown)));
+    Label(*this, PrintAbortControl::Port)
+        .setText(message(Text::ConnectedTo, nameOr(choice.port, Text::PortUnknown)));
+    showModal();
+}
+
+bool AbortDialog::pollForAbort() const {
+    const bool quitting = pumpWaitingMessages();
+    return quitting || aborted_;
+}
+
+void AbortDialog::onOpen() {
+    centreWindowOver(*this, &owner());
+}
+
+}  // namespace kelm
