@@ -72,7 +72,9 @@ void Compiler::showResults(bool showWindow, bool withBeeps) {
     window.attachDocument(attachedDocument());
     if (showWindow) window.present();
     if (const auto results = output(); results && attachedPane_) {
-        reportOutcome(window.load(*results), Text::Compilation, withBeeps);
+        const std::optional<Severity> outcome = window.load(*results);
+        if (outcome > Severity::None) window.uncover();
+        reportOutcome(outcome, Text::Compilation, withBeeps);
     }
 }
 

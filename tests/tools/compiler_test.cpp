@@ -49,6 +49,18 @@ TEST_F(CompilerTest, StepsThroughTheMessagesAndCompilesTheFix) {
     EXPECT_EQ(compile(), clean);
 }
 
+TEST_F(CompilerTest, MessagesComeOutFromUnderAMaximisedDocument) {
+    const DocumentWindow& source = open("main.c", "int a;\n");
+    const Rect maximised = source.screenRect();
+    EXPECT_EQ(compile(), clean);
+    EXPECT_EQ(source.screenRect(), maximised);
+
+    desktop.type("!");
+    EXPECT_EQ(compile(), withErrors);
+    EXPECT_LE(source.screenRect().bottom, frame().compilerOutputWindow().screenRect().top);
+    EXPECT_EQ(activeKind(), WindowKind::Document);
+}
+
 TEST_F(CompilerTest, AnErrorInAHeaderOpensThatHeaderOnce) {
     work.write("main.c.h", "int a = x;\n\nint b = y;\n");
     open("main.c", "#include \"main.c.h\"\nint c = z;\n");

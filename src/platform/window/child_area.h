@@ -43,6 +43,7 @@ public:
     void tile(Tiling tiling);
     void cascade();
     void arrangeIcons();
+    void uncover(MdiChildPeer& child);
 
     /// Brings Qt into line with the active child.
     void assertActive();

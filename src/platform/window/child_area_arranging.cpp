@@ -66,6 +66,18 @@ void ChildArea::arrangeIcons() {
     }
 }
 
+void ChildArea::uncover(MdiChildPeer& child) {
+    if (!isMaximized() || &child == active_ || child.widget->isMinimized()) return;
+    switchTo(active_, false);
+    reveal(child);
+    const QSize room = roomAboveIcons();
+    const auto [top, height] = shareOf(room.height(), 2, 3);
+    active_->widget->setGeometry(0, 0, room.width(), top);
+    child.widget->setGeometry(0, top, room.width(), height);
+    child.widget->raise();
+    assertActive();
+}
+
 std::vector<QWidget*> ChildArea::windowsToArrange() {
     switchTo(active_, false);
     arrangeIcons();

@@ -77,6 +77,10 @@ void MdiChild::showInactive() {
     if (exists()) FramePeer::of(frame_).children.showInactive(MdiChildPeer::of(*this));
 }
 
+void MdiChild::uncover() {
+    if (exists()) FramePeer::of(frame_).children.uncover(MdiChildPeer::of(*this));
+}
+
 void MdiChild::activate() {
     if (exists()) FramePeer::of(frame_).children.activate(MdiChildPeer::of(*this));
 }

@@ -25,6 +25,9 @@ public:
     /// Makes it visible and leaves the active child active, and in front when maximised.
     void showInactive();
 
+    /// If a maximised child covers it, that one gives up the foot of the frame, and stays active.
+    void uncover();
+
     /// Makes it the active child, with the focus. The frame's children know at once.
     void activate();
 
