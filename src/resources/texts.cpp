@@ -220,7 +220,6 @@ constexpr Entry stringTable[] = {
     {Text::UnknownHelpFormat, "Unknown help file format."},
     {Text::NoHelpKeywords, "No index information found in the selected help file."},
     {Text::HelpFileNotOpened, "Unable to open help file."},
-    {Text::UnknownQuickHelpError, "Unknown quick help error."},
     {Text::TopicNotFound, "Topic '%s' not found."},
     {Text::NoWordHighlighted, "No word has been highlighted."},
     {Text::NoKeyword, "No key word has been specified."},

@@ -182,7 +182,6 @@ enum class Text {
     UnknownHelpFormat,
     NoHelpKeywords,
     HelpFileNotOpened,
-    UnknownQuickHelpError,
     TopicNotFound,
     NoWordHighlighted,
     NoKeyword,

@@ -15,7 +15,7 @@ namespace kelm {
 
 MainFrame::MainFrame(Application& application, InstanceServer& server, std::string_view home,
                      const CommandLine& arguments)
-    : FrameWindow(productName),
+    : HelpFrame(productName),
       application_(application),
       configuration_(home),
       ddeServer_(server, statusBar_,
@@ -32,6 +32,7 @@ MainFrame::MainFrame(Application& application, InstanceServer& server, std::stri
     registerShellOpen(database, statusBar_);
 
     attachHandlers(server);
+    setHelpFile(manualPath());
     placement_.restore(*this, configuration_.iniFile(), configuration_.restoreSize);
     history_.load(configuration_.iniFile());
     openStartupFiles(arguments);
@@ -86,7 +87,7 @@ bool MainFrame::onClose() {
     // A file that was handed over while the questions were up still wants its editor.
     if (!closeAll(Remember::AsStartupFile) || !waitingFiles_.empty()) return false;
     application_.quit();
-    return true;
+    return HelpFrame::onClose();
 }
 
 bool MainFrame::onQueryEndSession() {

@@ -11,7 +11,8 @@
 #include "commands/templates/template_set.h"
 #include "foundation/configuration.h"
 #include "foundation/private_clipboard.h"
-#include "platform/window/frame_window.h"
+#include "help/help_frame.h"
+#include "help/help_index_search.h"
 #include "print/printer.h"
 #include "shell/command_line.h"
 #include "shell/dde_server.h"
@@ -38,7 +39,7 @@ namespace kelm {
 
 /// The editor's main window. It owns every long-lived object and connects them: each of them knows
 /// it only through the small interface that says what that one needs.
-class MainFrame : public FrameWindow, public CommandFrame, public DocumentHost, public ToolHost {
+class MainFrame : public HelpFrame, public CommandFrame, public DocumentHost, public ToolHost {
 public:
     /// Opens the last run's documents and those of the command line, and shows itself.
     MainFrame(Application& application, InstanceServer& server, std::string_view home,
@@ -112,7 +113,6 @@ private:
     void onDropFiles(const std::vector<std::string>& paths) override;
     void onActivate(bool active);
     void onInstanceRequest(const InstanceRequest& request, const InstanceClient& client);
-    void onDialogHelp(DialogNumber number);
 
     void attachHandlers(InstanceServer& server);
     void openStartupFiles(const CommandLine& arguments);
@@ -145,6 +145,7 @@ private:
 
     bool isAvailable(Command command);
     void applyFileFilters();
+    void showManual(std::string_view context);
     DialogContext dialogContext();
 
     Application& application_;
@@ -161,6 +162,7 @@ private:
     Compiler compiler_{dialogContext(), *this};
     Project project_{dialogContext(), *this};
     SearchEngine searchEngine_{configuration_.iniFile(), statusBar_};
+    HelpIndexSearch helpSearch_{configuration_, statusBar_};
     PrivateClipboard clipboard_{hostClipboard()};
     ColorTable colorTable_{configuration_, statusBar_};
     CommandProcessor processor_;
