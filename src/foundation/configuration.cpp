@@ -34,12 +34,14 @@ Configuration::~Configuration() {
 }
 
 void Configuration::load() {
-    Options::operator=(readOptions(iniFile_));
+    stored_ = readOptions(iniFile_);
+    Options::operator=(stored_);
 }
 
 bool Configuration::save() {
     lastDirectoryUsed = currentDirectory();
-    writeOptions(*this, iniFile_);
+    writeOptions(*this, stored_, iniFile_);
+    stored_ = *this;
     return iniFile_.flush();
 }
 

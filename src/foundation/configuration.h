@@ -47,6 +47,7 @@ private:
 
     std::string home_;
     IniFile iniFile_;
+    Options stored_;
     FontSettings fontSettings_;
     LogicalFont currentFont_;
     SoundSwitch soundSwitch_{makeSound};

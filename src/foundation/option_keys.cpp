@@ -28,7 +28,7 @@ struct Filter {
     int index;
 };
 
-enum class Saved { Always, UnlessEmpty, Never };
+enum class Saved { Always, WhenChanged, Never };
 
 struct OptionKey {
     std::string_view section;
@@ -68,10 +68,10 @@ constexpr OptionKey optionKeys[] = {
     {editor, "CheckOnReload", &Options::checkOnReload},
     {editor, "InsertAfterCursor", &Options::insertAfterCursor},
     {editor, "SearchInclude", &Options::searchInclude},
-    {editor, "DefaultSearchPath", Words{&Options::defaultSearchPath}, Saved::UnlessEmpty},
+    {editor, "DefaultSearchPath", Words{&Options::defaultSearchPath}, Saved::WhenChanged},
     {editor, "Keymap", Words{&Options::keymap, 50}},
     {editor, "Clock24Hour", &Options::clock24Hour, Saved::Never},
-    {editor, "SmartBraceMode", Number{&Options::smartBraceMode}, Saved::Never},
+    {editor, "SmartBraceMode", Number{&Options::smartBraceMode}, Saved::WhenChanged},
 
     {keyboard, "BriefCursor", &Options::briefCursor},
     {keyboard, "AllowAlt", &Options::allowAlt},
@@ -147,10 +147,11 @@ Options readOptions(const IniFile& ini) {
     return options;
 }
 
-void writeOptions(const Options& options, IniFile& ini) {
+void writeOptions(const Options& options, const Options& stored, IniFile& ini) {
     for (const OptionKey& entry : optionKeys) {
         const std::string text = std::visit(KeyText{options}, entry.option);
-        if (entry.saved == Saved::Always || (entry.saved == Saved::UnlessEmpty && !text.empty())) {
+        const bool changed = text != std::visit(KeyText{stored}, entry.option);
+        if (entry.saved == Saved::Always || (entry.saved == Saved::WhenChanged && changed)) {
             ini.writeString(entry.section, entry.key, text);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "resources/dialogs/keyboard_dialogs.h"
 #include "resources/dialogs/macro_dialogs.h"
+#include "resources/dialogs/option_dialogs.h"
 #include "resources/dialogs/search_dialogs.h"
 #include "resources/menus.h"
 #include "support/editor_fixture.h"
@@ -114,6 +115,22 @@ TEST_F(Customising, ATemplateExpandsOnSpaceAfterARestart) {
     openWithCursor("|\nend");
     desktop.type("if ");
     EXPECT_EQ(textWithCursor(), "if (|) {\n   x;\n}\nend");
+}
+
+TEST_F(Customising, TheBraceStyleAndAnEmptiedSearchPathOutlastARestart) {
+    configuration().defaultSearchPath = "/old";
+    restart();
+    dialogs.expectDialog("Editor Options", [](DialogUser& user) {
+        user.click(EditorControl::IndentBraces);
+        user.type(EditorControl::SearchPath, "x");
+        user.press(Key::Back);
+        user.ok();
+    });
+    run(Command::OptionsEditor);
+
+    restart();
+    EXPECT_EQ(configuration().smartBraceMode, 1);
+    EXPECT_EQ(configuration().defaultSearchPath, "");
 }
 
 TEST_F(Customising, AKeymapMadeInTheDialogsWorksAndShowsInTheMenus) {
