@@ -28,7 +28,8 @@ void closeBlock(Document& document, const Options& options) {
     autoIndent(document, options);
 }
 
-/// Whether the brace at that index of the cursor line has a partner beside it or right below it.
+/// Whether the brace at that index of the cursor line has its own partner: one beside it, right
+/// below it, or below the start of its line's text. Any other belongs to an outer block.
 bool isClosed(Document& document, int brace) {
     TextLine& line = document.cursorLine();
     const int cursor = line.cursorIndex();
@@ -37,8 +38,9 @@ bool isClosed(Document& document, int brace) {
     line.moveCursor(cursor);
 
     if (partner.result != BraceMatch::Result::Found) return false;
-    return partner.line == document.cursorLineIndex() ||
-           document.lineAt(partner.line).columnOfIndex(partner.index) == line.columnOfIndex(brace);
+    const int column = document.lineAt(partner.line).columnOfIndex(partner.index);
+    return partner.line == document.cursorLineIndex() || column == line.columnOfIndex(brace) ||
+           column == line.columnOfIndex(line.indentLength());
 }
 
 void openPlainBlock(Document& document, const Options& options, int brace) {

@@ -63,6 +63,7 @@ TEST_F(Editing, SmartBrace) {
         {"closes the block", "   if (x) {|\nz", {Enter}, "   if (x) {\n   \t|\n   }\nz"},
         {"between braces indents", "if (x) {|}", {Enter}, "if (x) {\n\t|}"},
         {"sees a partner below", "{|\n}", {Enter}, "{\n\t|\n}"},
+        {"or below the statement", " do {|\n }", {Enter}, " do {\n \t|\n }"},
         {"but not an outer one", "{\n {|\n}", {Enter}, "{\n {\n \t|\n }\n}"},
         {"not before the brace", "f()\n|{\n}", {Enter}, "f()\n\n|{\n}"},
         {"not when overwriting", "{|\nabc", {Enter}, "{\n|abc", overwriting},
