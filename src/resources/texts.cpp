@@ -111,6 +111,7 @@ constexpr Entry stringTable[] = {
     {Text::NoKeyChosen, "The key to be bound has not yet been defined!"},
     {Text::CannotEditDefaultKeymap, "Cannot edit the default key mapping!"},
     {Text::CannotDeleteDefaultKeymap, "Cannot delete the default key mapping!"},
+    {Text::AskReplaceKeymap, "The keymap '%s' already exists. Do you wish to replace it?"},
     {Text::AskUseDefaultBindings,
      "Kelm has a default keymap that has many of the basic key strokes \nalready defined. Do you "
      "wish to use these defaults as a template \nfor the new keymap?"},

@@ -95,6 +95,7 @@ enum class Text {
     NoKeyChosen,
     CannotEditDefaultKeymap,
     CannotDeleteDefaultKeymap,
+    AskReplaceKeymap,
     AskUseDefaultBindings,
     KeyLocated,
     KeyNotBound,

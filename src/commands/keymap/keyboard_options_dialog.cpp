@@ -51,7 +51,7 @@ private:
         const std::string name = newName_.text();
         if (name.find(' ') != std::string::npos || !keymapFilePath(name, configuration())) {
             refuseNewName();
-        } else if (runBindingDialog(name, KeyBindingDialog::Purpose::Create)) {
+        } else if (mayCreate(name) && runBindingDialog(name, KeyBindingDialog::Purpose::Create)) {
             showNewKeymap();
         }
     }
@@ -86,7 +86,7 @@ private:
             refuseNewName();
             return;
         }
-        const auto path = askImportFile();
+        const auto path = mayCreate(name) ? askImportFile() : std::nullopt;
         if (!path) return;
         const auto keymap = Keymap::importText(*path);
         if (!keymap || !keymap->save(name, configuration(), reporter())) {
@@ -118,6 +118,12 @@ private:
         keymaps_.clearSelection();
         currentName_.setText(name);
         updateButtons();
+    }
+
+    /// A keymap of that name is lost by it, so the user must agree.
+    bool mayCreate(std::string_view name) const {
+        const std::string listed = normalizedKeymapName(name);
+        return !keymaps_.find(listed) || ask(message(Text::AskReplaceKeymap, listed));
     }
 
     bool runBindingDialog(const std::string& name, KeyBindingDialog::Purpose purpose) {

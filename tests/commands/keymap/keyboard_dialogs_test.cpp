@@ -147,6 +147,23 @@ TEST_F(KeyboardDialogs, ImportGivesBackAnExportAndReportsAFailure) {
     EXPECT_EQ(home.read("kConfig/Copy.BND"), home.read("kConfig/Work.BND"));
 }
 
+TEST_F(KeyboardDialogs, AKeymapIsReplacedOnlyWithConsent) {
+    Keymap(defaultBindings()).save("Work", configuration, reporter);
+    inOptions([&](DialogUser& user) {
+        user.type(KeyboardControl::NewName, "WORK.x");
+        for (const auto button : {KeyboardControl::New, KeyboardControl::Import}) {
+            driver.expectMessage(Answer::No);
+            user.click(button);
+        }
+        EXPECT_FALSE(stored().tables().empty());
+
+        driver.expectMessage(Answer::Yes);
+        driver.expectFileDialog({home.write("empty.key", "1 0")});
+        user.click(KeyboardControl::Import);
+    });
+    EXPECT_TRUE(stored().tables().empty());
+}
+
 TEST_F(KeyboardDialogs, DeletingTheKeymapInForceFallsBackToTheBuiltInOne) {
     Keymap().save("Work", configuration, reporter);
     configuration.keymap = "WORK";
