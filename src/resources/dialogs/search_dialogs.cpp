@@ -26,8 +26,9 @@ LayoutItem findNextButton() {
     return defaultButton(FindNext, "&Find Next");
 }
 
-DialogLayout numberLayout(std::string caption, std::string_view prompt, std::string_view action) {
-    const FieldStyle number{.width = 10, .limit = numberLength, .digitsOnly = true};
+DialogLayout numberLayout(std::string caption, std::string_view prompt, std::string_view action,
+                          int digits = numberLength) {
+    const FieldStyle number{.width = 10, .limit = digits, .digitsOnly = true};
     return {std::move(caption), column({
                                     form({{prompt, edit(NumberControl::Number, number)}}),
                                     row({okButton(action), cancelButton(), helpButton()}),
@@ -62,7 +63,9 @@ DialogLayout gotoBookmarkLayout() {
 }
 
 DialogLayout repeatedPlaybackLayout() {
-    return numberLayout("Repeated Playback", "&Repeat Count:", "&Play");
+    // A playback cannot be stopped, so a slip of the finger must not make it last for days.
+    constexpr int digits = 5;
+    return numberLayout("Repeated Playback", "&Repeat Count:", "&Play", digits);
 }
 
 }  // namespace kelm
