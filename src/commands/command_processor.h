@@ -35,7 +35,6 @@ struct EditorParts {
     CommandFrame& frame;
     Configuration& configuration;
     MainStatusBar& statusBar;
-    PrefixKeyList& prefixKeys;
     SearchEngine& searchEngine;
     TemplateSet& templates;
     MacroMenuList& macroMenu;
@@ -48,7 +47,7 @@ struct EditorParts {
 /// commands, runs their handlers and knows which window they act on.
 class CommandProcessor : public PaneController, public OutputController, private MacroPlayer {
 public:
-    /// Installs the key filter and loads the keymap, which writes the menu bar's key texts.
+    /// Installs the key filter and loads the keymap.
     explicit CommandProcessor(const EditorParts& parts);
     ~CommandProcessor() override;
 
@@ -66,9 +65,7 @@ public:
 
     /// False when the built-in keymap had to take its place.
     bool loadKeymap(std::string_view name);
-
-    /// For a menu bar that has gained items.
-    void updateMenuKeyTexts();
+    const Keymap& keymap() const { return keymap_; }
 
     // Commands act on one pane, on one output window or on neither.
 

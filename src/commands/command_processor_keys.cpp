@@ -4,7 +4,6 @@
 
 #include "foundation/beep.h"
 #include "foundation/message_buffer.h"
-#include "platform/window/frame_window.h"
 
 namespace kelm {
 namespace {
@@ -40,12 +39,7 @@ bool CommandProcessor::loadKeymap(std::string_view name) {
     std::optional<Keymap> loaded = Keymap::load(name, parts_.configuration, reporter());
     if (!loaded) reporter().fail(message(Text::KeymapLoadFailed));
     keymap_ = loaded ? std::move(*loaded) : Keymap(defaultBindings());
-    updateMenuKeyTexts();
     return loaded.has_value();
-}
-
-void CommandProcessor::updateMenuKeyTexts() {
-    keymap_.updateMenuKeyTexts(parts_.window.menuBar(), parts_.prefixKeys);
 }
 
 bool CommandProcessor::filterKey(const KeyEvent& event) {

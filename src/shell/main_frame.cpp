@@ -20,8 +20,8 @@ MainFrame::MainFrame(Application& application, InstanceServer& server, std::stri
       configuration_(home),
       ddeServer_(server, statusBar_,
                  [this](std::string_view path) { openWhenFree({std::string(path)}); }),
-      processor_({application, *this, *this, configuration_, statusBar_, prefixKeys_, searchEngine_,
-                  templates_, macroMenu_, tools_, compiler_, project_}) {
+      processor_({application, *this, *this, configuration_, statusBar_, searchEngine_, templates_,
+                  macroMenu_, tools_, compiler_, project_}) {
     setIcon(Image(programIcon()));
     setMenuBar(mainMenuBar(), static_cast<int>(Popup::Window), Command::FirstChildWindow);
     showToolBar();

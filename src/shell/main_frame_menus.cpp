@@ -15,7 +15,7 @@ void MainFrame::onInitMenuPopup(int position) {
             menu.find(Command::ToolBarViewToggle)->checked = configuration_.toolBar;
             menu.find(Command::StatusBarViewToggle)->checked = configuration_.statusBar;
             break;
-        case Popup::Macros: macroMenu_.rebuildMenu(menuBar()); break;
+        case Popup::Macros: macroMenu_.rebuildMenu(menu); break;
         case Popup::Tools: tools_.rebuildMenu(menu); break;
         case Popup::Project:
             menu.find(Command::ProjectClose)->keyText =
@@ -23,7 +23,7 @@ void MainFrame::onInitMenuPopup(int position) {
             break;
         default: break;
     }
-    processor_.updateMenuKeyTexts();
+    processor_.keymap().updateMenuKeyTexts(menu, prefixKeys_);
     for (MenuItem& item : menu.items) {
         item.enabled = isAvailable(item.command);
     }

@@ -103,12 +103,10 @@ void ToolManager::showCapturedOutput(bool withBeeps) {
     }
 }
 
-bool ToolManager::showOptionsDialog() {
+void ToolManager::showOptionsDialog() {
     const std::vector<ToolDescriptor> before = tools_;
     ToolOptionsDialog(context_, tools_, maxTools).run();
-    if (tools_ == before) return false;
-    save();
-    return true;
+    if (tools_ != before) save();
 }
 
 InfoFile ToolManager::toolFile() const {

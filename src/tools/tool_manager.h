@@ -34,8 +34,8 @@ public:
     /// Shows what the last captured run wrote.
     void showCapturedOutput(bool withBeeps = false);
 
-    /// True when the list was changed, and so saved.
-    bool showOptionsDialog();
+    /// Saves the list if the user changed it.
+    void showOptionsDialog();
 
 private:
     InfoFile toolFile() const;

@@ -96,12 +96,9 @@ std::string Keymap::keyTextOfCommand(Command command, const PrefixKeyList& prefi
     return {};
 }
 
-void Keymap::updateMenuKeyTexts(MenuBar& menuBar, const PrefixKeyList& prefixKeys) const {
-    for (Menu& popup : menuBar) {
-        for (MenuItem& item : popup.items) {
-            if (hasMenuKeyText(item.command))
-                item.keyText = keyTextOfCommand(item.command, prefixKeys);
-        }
+void Keymap::updateMenuKeyTexts(Menu& menu, const PrefixKeyList& prefixKeys) const {
+    for (MenuItem& item : menu.items) {
+        if (hasMenuKeyText(item.command)) item.keyText = keyTextOfCommand(item.command, prefixKeys);
     }
 }
 

@@ -71,7 +71,7 @@ public:
 
     /// The first key that runs the command, as a menu shows it. Empty when there is none.
     std::string keyTextOfCommand(Command command, const PrefixKeyList& prefixKeys) const;
-    void updateMenuKeyTexts(MenuBar& menuBar, const PrefixKeyList& prefixKeys) const;
+    void updateMenuKeyTexts(Menu& menu, const PrefixKeyList& prefixKeys) const;
 
 private:
     bool selectPrefix(KeyStroke key);

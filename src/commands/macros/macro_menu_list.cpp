@@ -5,10 +5,11 @@
 #include "commands/macros/macro_file_dialogs.h"
 #include "commands/macros/macro_options_dialog.h"
 #include "foundation/info_file.h"
-#include "resources/menus.h"
 
 namespace kelm {
 namespace {
+
+constexpr int builtInItemCount = 6;
 
 InfoFile macroListFile(const DialogContext& context) {
     return {InfoKind::MacroList,
@@ -46,14 +47,12 @@ void MacroMenuList::save() const {
     macroListFile(context_).save(body);
 }
 
-void MacroMenuList::rebuildMenu(MenuBar& menuBar) const {
-    std::vector<MenuItem>& menuItems = popupOf(menuBar, Popup::Macros).items;
-    std::erase_if(menuItems, [](const MenuItem& item) {
-        return isBetween(item.command, Command::MacroExecute1, Command::MacroExecute15);
-    });
-    if (!items_.empty() && !menuItems.back().isSeparator()) menuItems.emplace_back();
-    for (int index = 0; index < std::ssize(items_); ++index)
-        menuItems.push_back({Command::MacroExecute1 + index, items_[index].menuText, {}});
+void MacroMenuList::rebuildMenu(Menu& menu) const {
+    menu.items.resize(builtInItemCount);
+    if (!items_.empty()) menu.items.emplace_back();
+    for (int index = 0; const MacroMenuItem& item : items_) {
+        menu.items.push_back({Command::MacroExecute1 + index++, item.menuText});
+    }
 }
 
 bool MacroMenuList::playItem(int number, KeyboardMacro& macro) const {
@@ -64,12 +63,10 @@ bool MacroMenuList::playItem(int number, KeyboardMacro& macro) const {
     return macro.load(items_[number - 1].path);
 }
 
-bool MacroMenuList::runOptionsDialog() {
+void MacroMenuList::runOptionsDialog() {
     const std::vector<MacroMenuItem> before = items_;
     MacroOptionsDialog(context_, items_).run();
-    if (items_ == before) return false;
-    save();
-    return true;
+    if (items_ != before) save();
 }
 
 bool MacroMenuList::loadMacroFile(KeyboardMacro& macro) const {

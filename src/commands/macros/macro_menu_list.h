@@ -31,13 +31,13 @@ public:
 
     /// Puts the items at the end of the Macros popup, in place of those that were there. Their key
     /// texts are left to the keymap.
-    void rebuildMenu(MenuBar& menuBar) const;
+    void rebuildMenu(Menu& menu) const;
 
     /// Loads the file of an item, counted from 1, for the caller to play.
     bool playItem(int number, KeyboardMacro& macro) const;
 
-    /// True when the list changed; it has then been saved, and the menu needs rebuilding.
-    bool runOptionsDialog();
+    /// Saves the list if the user changed it.
+    void runOptionsDialog();
 
     /// Both ask for the file first. False when the user cancelled or the file failed.
     bool loadMacroFile(KeyboardMacro& macro) const;

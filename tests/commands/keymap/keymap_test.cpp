@@ -121,16 +121,14 @@ TEST_F(PrefixKeys, AreNoMoreThanAKeymapCanHold) {
 
 TEST_F(PrefixKeys, ShowInTheMenusWithTheKeysThatWork) {
     const auto list = listFrom("CtrlK 75 2\n");
-    MenuBar menuBar = mainMenuBar();
-    const auto textOf = [&](Command command) {
-        return popupOf(menuBar, Popup::File).find(command)->keyText;
-    };
-    Keymap(defaultBindings()).updateMenuKeyTexts(menuBar, list);
+    Menu menu = mainMenuBar().front();
+    const auto textOf = [&](Command command) { return menu.find(command)->keyText; };
+    Keymap(defaultBindings()).updateMenuKeyTexts(menu, list);
     EXPECT_EQ(textOf(FileOpen), "Alt+E");
 
     Keymap keymap({{stroke('N', 2), FileNew}});
     keymap.bind(ctrlK, {stroke('S'), FileSave});
-    keymap.updateMenuKeyTexts(menuBar, list);
+    keymap.updateMenuKeyTexts(menu, list);
     EXPECT_EQ(textOf(FileSave), "CtrlK S");
     EXPECT_EQ(textOf(FileOpen), "");
     EXPECT_EQ(textOf(FileNew), "");

@@ -26,9 +26,9 @@ struct MacroMenu : DialogFixture {
         return MacroMenuList(context);
     }
 
-    bool inDialog(MacroMenuList& list, DialogDriver::Script script) {
+    void inDialog(MacroMenuList& list, DialogDriver::Script script) {
         driver.expectDialog("Macro Options", std::move(script));
-        return list.runOptionsDialog();
+        list.runOptionsDialog();
     }
 
     void enter(DialogUser& user, std::string_view menuText, const std::string& path) {
@@ -45,12 +45,13 @@ struct MacroMenu : DialogFixture {
 
 TEST_F(MacroMenu, ItemsFollowOneSeparatorHoweverOftenRebuilt) {
     MenuBar menuBar = mainMenuBar();
-    const std::vector<MenuItem>& items = popupOf(menuBar, Popup::Macros).items;
-    listOf(0, "").rebuildMenu(menuBar);
+    Menu& menu = popupOf(menuBar, Popup::Macros);
+    const std::vector<MenuItem>& items = menu.items;
+    listOf(0, "").rebuildMenu(menu);
     EXPECT_EQ(items.size(), 6u);
 
-    listOf(1, record("Old", first)).rebuildMenu(menuBar);
-    listOf(2, record("One", first) + record("Two", second)).rebuildMenu(menuBar);
+    listOf(1, record("Old", first)).rebuildMenu(menu);
+    listOf(2, record("One", first) + record("Two", second)).rebuildMenu(menu);
     ASSERT_EQ(items.size(), 9u);
     EXPECT_TRUE(items[6].isSeparator());
     EXPECT_EQ(items[8].label, "Two");
@@ -67,16 +68,16 @@ TEST_F(MacroMenu, ADamagedFileGivesWhatIsSound) {
 TEST_F(MacroMenu, HoldsFifteenItemsAtMost) {
     auto list = listOf(20, std::string(20 * 297, 'x'));
     EXPECT_EQ(list.items().size(), 15u);
-    EXPECT_FALSE(inDialog(list, [&](DialogUser& user) {
+    inDialog(list, [&](DialogUser& user) {
         enter(user, "More", first);
         user.click(Add);
         EXPECT_EQ(reporter.last(), message(Text::MacroMenuFull));
-    }));
+    });
 }
 
 TEST_F(MacroMenu, OnlyAnItemOfTheSameTextIsReplaced) {
     auto list = listOf(1, record("Compile", first));
-    EXPECT_TRUE(inDialog(list, [&](DialogUser& user) {
+    inDialog(list, [&](DialogUser& user) {
         for (const auto& [text, answer] :
              {std::pair{"Comp", Answer::Yes}, {"Co", Answer::No}, {"Compile", Answer::Yes}}) {
             enter(user, text, second);
@@ -84,14 +85,14 @@ TEST_F(MacroMenu, OnlyAnItemOfTheSameTextIsReplaced) {
             user.click(Add);
         }
         EXPECT_THAT(user.items(Items), ElementsAre("Comp", "Compile"));
-    }));
+    });
     EXPECT_EQ(savedBody(), '\2' + record("Comp", second) + record("Compile", second));
 }
 
 TEST_F(MacroMenu, ARefusedChangeLeavesTheListAsItWas) {
     auto list = listOf(1, record("Gone", home.path("gone.mac")));
     const std::string deep = home.write(std::string(250, 'd') + "/deep.mac", "");
-    EXPECT_FALSE(inDialog(list, [&](DialogUser& user) {
+    inDialog(list, [&](DialogUser& user) {
         user.select(Items, 0);
         user.type(MenuText, "Renamed");
         user.click(Update);
@@ -102,7 +103,8 @@ TEST_F(MacroMenu, ARefusedChangeLeavesTheListAsItWas) {
         user.click(Add);
         EXPECT_EQ(reporter.last(), message(Text::MacroPathTooLong));
         EXPECT_THAT(user.items(Items), ElementsAre("Gone"));
-    }));
+    });
+    EXPECT_EQ(savedBody(), '\1' + record("Gone", home.path("gone.mac")));
 }
 
 TEST_F(MacroMenu, ItemsAreRenamedInPlaceAndDeletedByKey) {
