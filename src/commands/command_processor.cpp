@@ -51,7 +51,7 @@ bool CommandProcessor::dispatchCommand(Command command) {
     const WeakRef<EditPane> startedOn = activePane_;
     const bool acted = run(*entry);
     EditPane* pane = entry->needs == Needs::Nothing ? activePane() : startedOn.get();
-    if (pane && entry->followUp == FollowUp::Refresh) pane->updateAfterEdit();
+    if (pane && entry->refreshAfterCommand) pane->updateAfterEdit();
     return acted;
 }
 

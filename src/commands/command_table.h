@@ -21,15 +21,12 @@ enum class Needs {
     WritableOrExplain,
 };
 
-/// Whether the active pane is brought up to date after a command.
-enum class FollowUp { Refresh, NoRefresh };
-
 struct CommandTableEntry {
     Command id;
     std::string_view name;
     CommandHandler handler;
     Needs needs = Needs::Nothing;
-    FollowUp followUp = FollowUp::Refresh;
+    bool refreshAfterCommand = true;  ///< Whether the pane is then brought up to date.
 };
 
 /// Binds the number of every command to its name and its handler.

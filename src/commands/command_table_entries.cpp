@@ -22,10 +22,11 @@ namespace {
 
 using enum Command;
 using enum Direction;
-using enum FollowUp;
 using enum Needs;
 using enum Switch;
 using Frame = CommandFrame;
+
+constexpr bool noRefresh = false;
 
 /// One command of a family whose handler takes an argument.
 template <auto handler, auto argument>
@@ -41,30 +42,30 @@ bool ask(CommandProcessor& processor) {
 }
 
 constexpr CommandTableEntry commands[] = {
-    {NotSupported, "NotSupported", notSupported, Nothing, NoRefresh},
+    {NotSupported, "NotSupported", notSupported, Nothing, noRefresh},
 
     {FileNew, "FileNew", fileNew},
     {FileOpen, "FileOpen", fileOpen},
-    {FileClose, "FileClose", fileClose, Nothing, NoRefresh},
+    {FileClose, "FileClose", fileClose, Nothing, noRefresh},
     {FileSave, "FileSave", fileSave, WritableOrExplain},
     {FileSaveAs, "FileSaveAs", fileSaveAs, DocumentOrExplain},
     {FileSaveAll, "FileSaveAll", fileSaveAll},
     {FilePrint, "FilePrint", filePrint, DocumentOrExplain},
     {FilePrintAll, "FilePrintAll", notImplemented},
     {FilePrintSetup, "FilePrintSetup", ask<&Frame::setUpPrinter>},
-    {FileExit, "FileExit", fileExit, Nothing, NoRefresh},
-    {FileName, "FileName", fileName, Nothing, NoRefresh},
+    {FileExit, "FileExit", fileExit, Nothing, noRefresh},
+    {FileName, "FileName", fileName, Nothing, noRefresh},
     {FileOpenInLine, "FileOpenInLine", fileOpenInLine, Document},
     {FileListDisplay, "FileListDisplay", ask<&Frame::showWindowList>},
-    {FileReload1, "FileReload1", with<fileReload, 1>, Nothing, NoRefresh},
-    {FileReload2, "FileReload2", with<fileReload, 2>, Nothing, NoRefresh},
-    {FileReload3, "FileReload3", with<fileReload, 3>, Nothing, NoRefresh},
-    {FileReload4, "FileReload4", with<fileReload, 4>, Nothing, NoRefresh},
-    {FileReload5, "FileReload5", with<fileReload, 5>, Nothing, NoRefresh},
-    {FileReload6, "FileReload6", with<fileReload, 6>, Nothing, NoRefresh},
-    {FileReload7, "FileReload7", with<fileReload, 7>, Nothing, NoRefresh},
-    {FileReload8, "FileReload8", with<fileReload, 8>, Nothing, NoRefresh},
-    {FileReload9, "FileReload9", with<fileReload, 9>, Nothing, NoRefresh},
+    {FileReload1, "FileReload1", with<fileReload, 1>, Nothing, noRefresh},
+    {FileReload2, "FileReload2", with<fileReload, 2>, Nothing, noRefresh},
+    {FileReload3, "FileReload3", with<fileReload, 3>, Nothing, noRefresh},
+    {FileReload4, "FileReload4", with<fileReload, 4>, Nothing, noRefresh},
+    {FileReload5, "FileReload5", with<fileReload, 5>, Nothing, noRefresh},
+    {FileReload6, "FileReload6", with<fileReload, 6>, Nothing, noRefresh},
+    {FileReload7, "FileReload7", with<fileReload, 7>, Nothing, noRefresh},
+    {FileReload8, "FileReload8", with<fileReload, 8>, Nothing, noRefresh},
+    {FileReload9, "FileReload9", with<fileReload, 9>, Nothing, noRefresh},
     {FileReloadCurrent, "FileReloadCurrent", fileReloadCurrent, Document},
     {FileInsertAtCursor, "FileInsertAtCursor", fileInsertAtCursor, WritableOrExplain},
     {FileBackupSet, "FileBackupSet", with<fileBackup, Set>},
@@ -80,9 +81,9 @@ constexpr CommandTableEntry commands[] = {
 
     {MacroPlay, "MacroPlay", macroPlay},
     {MacroRepeat, "MacroRepeat", macroRepeat},
-    {MacroRecordSet, "MacroRecordSet", with<macroRecord, Set>, Nothing, NoRefresh},
-    {MacroRecordReset, "MacroRecordReset", with<macroRecord, Reset>, Nothing, NoRefresh},
-    {MacroRecordToggle, "MacroRecordToggle", with<macroRecord, Toggle>, Nothing, NoRefresh},
+    {MacroRecordSet, "MacroRecordSet", with<macroRecord, Set>, Nothing, noRefresh},
+    {MacroRecordReset, "MacroRecordReset", with<macroRecord, Reset>, Nothing, noRefresh},
+    {MacroRecordToggle, "MacroRecordToggle", with<macroRecord, Toggle>, Nothing, noRefresh},
     {MacroLoad, "MacroLoad", macroLoad},
     {MacroSave, "MacroSave", macroSave},
     {MacroExecute1, "MacroExecute1", with<macroExecute, 1>},
@@ -129,19 +130,19 @@ constexpr CommandTableEntry commands[] = {
     {OptionsElectric, "OptionsElectric", optionsElectric},
     {OptionsExtension, "OptionsExtension", ask<&Frame::editExtensions>},
 
-    {WindowTile, "WindowTile", windowTileHorizontal, Nothing, NoRefresh},
-    {WindowTileVertical, "WindowTileVertical", windowTileVertical, Nothing, NoRefresh},
-    {WindowTileHorizontal, "WindowTileHorizontal", windowTileHorizontal, Nothing, NoRefresh},
-    {WindowArrange, "WindowArrange", windowArrange, Nothing, NoRefresh},
-    {WindowCascade, "WindowCascade", windowCascade, Nothing, NoRefresh},
-    {WindowCloseAll, "WindowCloseAll", windowCloseAll, Nothing, NoRefresh},
-    {WindowNext, "WindowNext", windowNext, Nothing, NoRefresh},
-    {WindowPrevious, "WindowPrevious", windowPrevious, Nothing, NoRefresh},
+    {WindowTile, "WindowTile", windowTileHorizontal, Nothing, noRefresh},
+    {WindowTileVertical, "WindowTileVertical", windowTileVertical, Nothing, noRefresh},
+    {WindowTileHorizontal, "WindowTileHorizontal", windowTileHorizontal, Nothing, noRefresh},
+    {WindowArrange, "WindowArrange", windowArrange, Nothing, noRefresh},
+    {WindowCascade, "WindowCascade", windowCascade, Nothing, noRefresh},
+    {WindowCloseAll, "WindowCloseAll", windowCloseAll, Nothing, noRefresh},
+    {WindowNext, "WindowNext", windowNext, Nothing, noRefresh},
+    {WindowPrevious, "WindowPrevious", windowPrevious, Nothing, noRefresh},
 
-    {HelpUsing, "HelpUsing", ask<&Frame::helpUsing>, Nothing, NoRefresh},
-    {HelpKeys, "HelpKeys", ask<&Frame::helpKeys>, Nothing, NoRefresh},
-    {HelpIndex, "HelpIndex", ask<&Frame::helpIndex>, Nothing, NoRefresh},
-    {HelpAbout, "HelpAbout", ask<&Frame::showAbout>, Nothing, NoRefresh},
+    {HelpUsing, "HelpUsing", ask<&Frame::helpUsing>, Nothing, noRefresh},
+    {HelpKeys, "HelpKeys", ask<&Frame::helpKeys>, Nothing, noRefresh},
+    {HelpIndex, "HelpIndex", ask<&Frame::helpIndex>, Nothing, noRefresh},
+    {HelpAbout, "HelpAbout", ask<&Frame::showAbout>, Nothing, noRefresh},
     {HelpQuickHelp, "HelpQuickHelp", ask<&Frame::quickHelp>},
     {HelpQuickSetup, "HelpQuickSetup", ask<&Frame::quickConfiguration>},
     {HelpQuickSearch, "HelpQuickSearch", ask<&Frame::quickSearch>},
@@ -182,14 +183,14 @@ constexpr CommandTableEntry commands[] = {
     {BraceMatchForward, "BraceMatchForward", braceMatchForward, Document},
     {BraceMatchReverse, "BraceMatchReverse", braceMatchReverse, Document},
 
-    {SearchDialog, "SearchDialog", searchDialog, Nothing, NoRefresh},
+    {SearchDialog, "SearchDialog", searchDialog, Nothing, noRefresh},
     {SearchNext, "SearchNext", with<searchAgain, Forward>, Document},
     {SearchPrevious, "SearchPrevious", with<searchAgain, Reverse>, Document},
-    {SearchForward, "SearchForward", with<searchDialogFor, Forward>, Nothing, NoRefresh},
+    {SearchForward, "SearchForward", with<searchDialogFor, Forward>, Nothing, noRefresh},
     {SearchForwardCount, "SearchForwardCount", notImplemented},
-    {SearchReverse, "SearchReverse", with<searchDialogFor, Reverse>, Nothing, NoRefresh},
+    {SearchReverse, "SearchReverse", with<searchDialogFor, Reverse>, Nothing, noRefresh},
     {SearchReverseCount, "SearchReverseCount", notImplemented},
-    {SearchWordCurrent, "SearchWordCurrent", searchWordCurrent, Nothing, NoRefresh},
+    {SearchWordCurrent, "SearchWordCurrent", searchWordCurrent, Nothing, noRefresh},
     {SearchCaseSet, "SearchCaseSet", with<searchCase, Set>},
     {SearchCaseReset, "SearchCaseReset", with<searchCase, Reset>},
     {SearchCaseToggle, "SearchCaseToggle", with<searchCase, Toggle>},
@@ -203,24 +204,24 @@ constexpr CommandTableEntry commands[] = {
     {SearchRegexpReset, "SearchRegexpReset", with<searchRegexp, Reset>},
     {SearchRegexpToggle, "SearchRegexpToggle", with<searchRegexp, Toggle>},
 
-    {ReplaceDialog, "ReplaceDialog", replaceDialog, Writable, NoRefresh},
+    {ReplaceDialog, "ReplaceDialog", replaceDialog, Writable, noRefresh},
     {ReplaceNext, "ReplaceNext", with<replaceAgain, Forward>, Writable},
     {ReplacePrevious, "ReplacePrevious", with<replaceAgain, Reverse>, Writable},
-    {ReplaceForward, "ReplaceForward", with<replaceDialogFor, Forward>, Writable, NoRefresh},
-    {ReplaceReverse, "ReplaceReverse", with<replaceDialogFor, Reverse>, Writable, NoRefresh},
-    {ReplaceWordCurrent, "ReplaceWordCurrent", replaceWordCurrent, Writable, NoRefresh},
+    {ReplaceForward, "ReplaceForward", with<replaceDialogFor, Forward>, Writable, noRefresh},
+    {ReplaceReverse, "ReplaceReverse", with<replaceDialogFor, Reverse>, Writable, noRefresh},
+    {ReplaceWordCurrent, "ReplaceWordCurrent", replaceWordCurrent, Writable, noRefresh},
 
     {InsertModeSet, "InsertModeSet", with<insertMode, Set>},
     {InsertModeReset, "InsertModeReset", with<insertMode, Reset>},
     {InsertModeToggle, "InsertModeToggle", with<insertMode, Toggle>},
 
-    {ToolBarViewSet, "ToolBarViewSet", with<toolBarView, Set>, Nothing, NoRefresh},
-    {ToolBarViewReset, "ToolBarViewReset", with<toolBarView, Reset>, Nothing, NoRefresh},
-    {ToolBarViewToggle, "ToolBarViewToggle", with<toolBarView, Toggle>, Nothing, NoRefresh},
+    {ToolBarViewSet, "ToolBarViewSet", with<toolBarView, Set>, Nothing, noRefresh},
+    {ToolBarViewReset, "ToolBarViewReset", with<toolBarView, Reset>, Nothing, noRefresh},
+    {ToolBarViewToggle, "ToolBarViewToggle", with<toolBarView, Toggle>, Nothing, noRefresh},
 
-    {StatusBarViewSet, "StatusBarViewSet", with<statusBarView, Set>, Nothing, NoRefresh},
-    {StatusBarViewReset, "StatusBarViewReset", with<statusBarView, Reset>, Nothing, NoRefresh},
-    {StatusBarViewToggle, "StatusBarViewToggle", with<statusBarView, Toggle>, Nothing, NoRefresh},
+    {StatusBarViewSet, "StatusBarViewSet", with<statusBarView, Set>, Nothing, noRefresh},
+    {StatusBarViewReset, "StatusBarViewReset", with<statusBarView, Reset>, Nothing, noRefresh},
+    {StatusBarViewToggle, "StatusBarViewToggle", with<statusBarView, Toggle>, Nothing, noRefresh},
 
     {MovePageUp, "MovePageUp", movePageUp, Document},
     {MovePageDown, "MovePageDown", movePageDown, Document},
@@ -289,7 +290,7 @@ constexpr CommandTableEntry commands[] = {
     {BookMarkDrop7, "BookMarkDrop7", with<bookMarkDrop, 7>, Document},
     {BookMarkDrop8, "BookMarkDrop8", with<bookMarkDrop, 8>, Document},
     {BookMarkDrop9, "BookMarkDrop9", with<bookMarkDrop, 9>, Document},
-    {BookMarkGoto, "BookMarkGoto", ask<&Frame::showGotoBookmarkDialog>, Nothing, NoRefresh},
+    {BookMarkGoto, "BookMarkGoto", ask<&Frame::showGotoBookmarkDialog>, Nothing, noRefresh},
     {BookMarkGoto0, "BookMarkGoto0", with<bookMarkGoto, 0>, Document},
     {BookMarkGoto1, "BookMarkGoto1", with<bookMarkGoto, 1>, Document},
     {BookMarkGoto2, "BookMarkGoto2", with<bookMarkGoto, 2>, Document},
@@ -363,17 +364,17 @@ constexpr CommandTableEntry commands[] = {
     {ProjectDisplay, "ProjectDisplay", notImplemented},
     {ProjectExecute, "ProjectExecute", notImplemented},
     {ProjectCurrent, "ProjectCurrent", projectCurrent},
-    {ProjectOutputView, "ProjectOutputView", projectOutputView, Nothing, NoRefresh},
+    {ProjectOutputView, "ProjectOutputView", projectOutputView, Nothing, noRefresh},
     {ProjectOutputCopy, "ProjectOutputCopy", projectOutputCopy},
 
     {CompilerSetup, "CompilerSetup", compilerSetup},
-    {CompilerCompile, "CompilerCompile", ask<&Frame::compileActiveDocument>, Nothing, NoRefresh},
-    {CompilerOutputView, "CompilerOutputView", compilerOutputView, Nothing, NoRefresh},
+    {CompilerCompile, "CompilerCompile", ask<&Frame::compileActiveDocument>, Nothing, noRefresh},
+    {CompilerOutputView, "CompilerOutputView", compilerOutputView, Nothing, noRefresh},
     {CompilerOutputCopy, "CompilerOutputCopy", compilerOutputCopy},
     {CompilerOutputNext, "CompilerOutputNext", compilerOutputNext},
     {CompilerOutputPrevious, "CompilerOutputPrevious", compilerOutputPrevious},
 
-    {StandardOutputView, "StandardOutputView", standardOutputView, Nothing, NoRefresh},
+    {StandardOutputView, "StandardOutputView", standardOutputView, Nothing, noRefresh},
     {StandardOutputCopy, "StandardOutputCopy", standardOutputCopy},
 };
 

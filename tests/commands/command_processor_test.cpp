@@ -14,7 +14,7 @@ using enum Command;
 
 /// Whether it works on the active document without a dialog, a file or another window.
 bool staysInDocument(const CommandTableEntry& entry) {
-    const bool opensDialog = entry.followUp == FollowUp::NoRefresh || entry.id == MarkPrint;
+    const bool opensDialog = !entry.refreshAfterCommand || entry.id == MarkPrint;
     const bool needsDocument = entry.needs == Needs::Document || entry.needs == Needs::Writable;
     return needsDocument && !opensDialog && entry.id >= LineCut && entry.id != FunctionFindAll;
 }

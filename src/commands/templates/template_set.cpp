@@ -27,10 +27,12 @@ void writeTemplate(BinaryWriter& body, const ElectricTemplate& entry) {
     body.writeText(entry.expansion, ElectricTemplate::maxExpansion + 1);
 }
 
+bool compareTemplatesByName(const ElectricTemplate& first, const ElectricTemplate& second) {
+    return compareNoCase(first.name, second.name) < 0;
+}
+
 std::vector<ElectricTemplate> sortedByName(std::vector<ElectricTemplate> templates) {
-    std::ranges::stable_sort(templates, [](const auto& first, const auto& second) {
-        return compareNoCase(first.name, second.name) < 0;
-    });
+    std::ranges::stable_sort(templates, compareTemplatesByName);
     return templates;
 }
 
