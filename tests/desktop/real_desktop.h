@@ -1,45 +1,16 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/types.h>
 
-#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "desktop/outside_program.h"
 #include "support/scratch_directory.h"
 
 namespace kelm {
-
-using Words = std::vector<std::string>;
-
-/// A program running beside the test. It is killed if the test, or this object, ends first.
-class OutsideProgram {
-public:
-    explicit OutsideProgram(const Words& words);
-    ~OutsideProgram() { kill(SIGTERM); }
-    OutsideProgram(const OutsideProgram&) = delete;
-    OutsideProgram& operator=(const OutsideProgram&) = delete;
-
-    std::string readLine() const;
-
-    /// Waits for its end, and gives all that it wrote.
-    std::string output();
-
-    /// None while it runs.
-    std::optional<int> exitCode();
-
-    void kill(int signal);
-    pid_t id() const { return id_; }
-
-private:
-    pid_t id_ = 0;
-    int output_ = -1;
-    std::optional<int> exitCode_;
-};
 
 /// Asks again and again. False if the condition has not held after many seconds.
 bool eventually(const std::function<bool()>& condition);
