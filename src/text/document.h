@@ -11,6 +11,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/file_system.h"
 #include "text/comment_tokens.h"
+#include "text/comment_transition_table.h"
 #include "text/document_file.h"
 #include "text/line_list.h"
 #include "text/mark.h"
@@ -19,7 +20,6 @@
 
 namespace kelm {
 
-struct CommentEdit;
 class PrivateClipboard;
 class RegexMatch;
 class Reporter;
@@ -241,6 +241,7 @@ public:
 private:
     friend class TextLine;
     friend class UndoManager;
+    class ActionRunner;
 
     static constexpr int minimumWidth = 80;
 
@@ -255,11 +256,8 @@ private:
     bool insertLines(std::span<const std::string_view> texts);
     void removeLine(int number);
 
-    /// Changes the text, and turns the action into its inverse.
-    void apply(EditAction& action);
-    void applyToChars(EditAction& action);
-    void applyToLines(EditAction& action);
-    void noteLength(const TextLine& line);
+    /// Changes the text, and gives the action that takes the change back.
+    EditAction apply(EditAction action);
     void flagLines(LineRange range);
 
     /// An undoable move, with what it does to the mark.
@@ -287,7 +285,6 @@ private:
     /// The depth at which a line starts, going by the line above.
     int depthBefore(int number) const;
     void markDepthsStale(int number);
-    void checkComments(int number, const CommentEdit& edit);
     void propagateCommentState();
 
     void startAfresh(LineList lines);
@@ -312,6 +309,7 @@ private:
     char quoteChar_ = '\0';
     char escapeChar_ = '\0';
     CommentTokens commentTokens_;
+    CommentTransitionTable transitionTable_{commentTokens_};
     std::optional<LineRange> staleDepths_;  ///< Lines edited since depths were last propagated.
 
     std::string fullPath_;

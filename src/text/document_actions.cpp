@@ -3,102 +3,117 @@
 #include <algorithm>
 #include <utility>
 
-#include "text/comment_transition_table.h"
-
-// The only code that changes the text of a loaded document.
-
 namespace kelm {
-namespace {
 
-using Kind = EditAction::Kind;
+/// The only code that changes the text of a loaded document. Each action gives its inverse.
+class Document::ActionRunner {
+public:
+    explicit ActionRunner(Document& document) : document_(document), lines_(document.lines_) {}
 
-Kind inverseOf(Kind kind) {
-    switch (kind) {
-        case Kind::InsertChars: return Kind::DeleteChars;
-        case Kind::DeleteChars: return Kind::InsertChars;
-        case Kind::InsertLine: return Kind::DeleteLine;
-        case Kind::DeleteLine: return Kind::InsertLine;
-        case Kind::SplitLine: return Kind::JoinLine;
-        case Kind::JoinLine: return Kind::SplitLine;
-        case Kind::OverwriteChars: break;
-    }
-    return kind;
-}
-
-CommentEdit commentEditOf(const EditAction& action, std::string_view text) {
-    if (action.kind == Kind::DeleteChars) return {CommentEdit::Kind::Delete, text, action.index};
-    const bool inserts = action.kind == Kind::InsertChars;
-    return {inserts ? CommentEdit::Kind::Insert : CommentEdit::Kind::Overwrite, text, action.index,
-            action.text.front()};
-}
-
-}  // namespace
-
-void Document::apply(EditAction& action) {
-    switch (action.kind) {
-        case Kind::InsertChars:
-        case Kind::DeleteChars:
-        case Kind::OverwriteChars: applyToChars(action); break;
-        default: applyToLines(action);
-    }
-    action.kind = inverseOf(action.kind);
-    propagateCommentState();
-}
-
-void Document::applyToChars(EditAction& action) {
-    TextLine& line = lines_.lineAt(action.line);
-    const int count = static_cast<int>(action.text.size());
-    if (count == 1) {
-        checkComments(action.line, commentEditOf(action, line.text()));
-    } else {
-        markDepthsStale(action.line);
-    }
-
-    if (action.kind == Kind::InsertChars) {
-        line.text_.insert(action.text, action.index);
-    } else if (action.kind == Kind::DeleteChars) {
-        line.text_.erase(action.index, count);
-    } else {
-        std::swap_ranges(action.text.begin(), action.text.end(), &line.text_.charRef(action.index));
-    }
-    noteLength(line);
-    flagLines({action.line, action.line});
-}
-
-void Document::applyToLines(EditAction& action) {
-    const int number = action.line;
-    TextLine& line = lines_.lineAt(number);
-    if (action.kind == Kind::InsertLine) {
-        noteLength(lines_.insert(number, std::exchange(action.text, {})));
-        markDepthsStale(number);
-    } else if (action.kind == Kind::DeleteLine) {
-        action.text = line.text();
-        lines_.remove(number);
-        markDepthsStale(number);
-    } else if (action.kind == Kind::SplitLine) {
-        checkComments(number, {CommentEdit::Kind::Split, line.text(), action.index});
-        TextLine& carried = lines_.insert(number + 1, line.text().substr(action.index));
-        line.text_.truncate(action.index);
-        carried.startDepth_ = depthBefore(number + 1);
-    } else {
-        action.index = line.length();
-        line.text_.append(lineAt(number + 1).text());
-        lines_.remove(number + 1);
+    EditAction operator()(InsertCharAction action) {
+        const auto& [number, index, text] = action;
+        const int count = static_cast<int>(text.size());
+        TextLine& line = lineForChange(number, count, {Kind::Insert, {}, index, text.front()});
+        line.text_.insert(text, index);
         noteLength(line);
-        checkComments(number, {CommentEdit::Kind::Join, line.text(), action.index});
+        return DeleteCharAction{number, index, count};
     }
 
-    const bool grew = action.kind == Kind::InsertLine || action.kind == Kind::SplitLine;
-    if (grew && staleDepths_) ++staleDepths_->last;
-    cursorLine_ = std::min(cursorLine_, lineCount());
-    layoutChanged_ = true;
-    flagLines({number, LineRange::endless});
-}
+    EditAction operator()(DeleteCharAction action) {
+        const auto [number, index, count] = action;
+        TextLine& line = lineForChange(number, count, {Kind::Delete, {}, index});
+        std::string deleted(line.text().substr(index, count));
+        line.text_.erase(index, count);
+        return InsertCharAction{number, index, std::move(deleted)};
+    }
 
-void Document::noteLength(const TextLine& line) {
-    if (line.length() <= longestWidth_) return;
-    longestWidth_ = line.length();
-    layoutChanged_ = true;
+    EditAction operator()(OverwriteCharAction action) {
+        auto& [number, index, text] = action;
+        const int count = static_cast<int>(text.size());
+        TextLine& line = lineForChange(number, count, {Kind::Overwrite, {}, index, text.front()});
+        std::swap_ranges(text.begin(), text.end(), &line.text_.charRef(index));
+        return action;
+    }
+
+    EditAction operator()(InsertLineAction action) {
+        document_.markDepthsStale(action.line);
+        noteLength(insertLine(action.line, action.text));
+        return DeleteLineAction{action.line};
+    }
+
+    EditAction operator()(DeleteLineAction action) {
+        std::string deleted(lines_.lineAt(action.line).text());
+        removeLine(action.line);
+        document_.markDepthsStale(action.line);
+        return InsertLineAction{action.line, std::move(deleted)};
+    }
+
+    EditAction operator()(SplitLineAction action) {
+        const auto [number, index] = action;
+        TextLine& line = lineForChange(number, 1, {Kind::Split, {}, index});
+        TextLine& carried = insertLine(number + 1, line.text().substr(index));
+        line.text_.truncate(index);
+        carried.startDepth_ = document_.depthBefore(number + 1);
+        return JoinLineAction{number};
+    }
+
+    EditAction operator()(JoinLineAction action) {
+        const int number = action.line;
+        TextLine& line = lines_.lineAt(number);
+        const int joint = line.length();
+        line.text_.append(lines_.lineAt(number + 1).text());
+        removeLine(number + 1);
+        noteLength(lineForChange(number, 1, {Kind::Join, {}, joint}));
+        return SplitLineAction{number, joint};
+    }
+
+private:
+    using Kind = CommentEdit::Kind;
+
+    /// Flags a line for an edit of `count` characters, which may bear on its block comments.
+    TextLine& lineForChange(int number, int count, CommentEdit edit) {
+        TextLine& line = lines_.lineAt(number);
+        edit.text = line.text();
+        // While depths are stale every edit joins their range, which so stays true as lines move.
+        if (count > 1 || document_.staleDepths_ ||
+            !document_.transitionTable_.leavesTokensAlone(edit)) {
+            document_.markDepthsStale(number);
+        }
+        document_.flagLines({number, number});
+        return line;
+    }
+
+    TextLine& insertLine(int number, std::string_view text) {
+        if (document_.staleDepths_) ++document_.staleDepths_->last;
+        noteLinesMoved(number);
+        return lines_.insert(number, text);
+    }
+
+    void removeLine(int number) {
+        lines_.remove(number);
+        document_.cursorLine_ = std::min(document_.cursorLine_, lines_.count());
+        noteLinesMoved(number);
+    }
+
+    void noteLinesMoved(int first) {
+        document_.layoutChanged_ = true;
+        document_.flagLines({first, LineRange::endless});
+    }
+
+    void noteLength(const TextLine& line) {
+        if (line.length() <= document_.longestWidth_) return;
+        document_.longestWidth_ = line.length();
+        document_.layoutChanged_ = true;
+    }
+
+    Document& document_;
+    LineList& lines_;
+};
+
+EditAction Document::apply(EditAction action) {
+    EditAction inverse = std::visit(ActionRunner(*this), std::move(action));
+    propagateCommentState();
+    return inverse;
 }
 
 }  // namespace kelm

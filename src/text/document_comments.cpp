@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "text/comment_transition_table.h"
-
 namespace kelm {
 
 void Document::setCommentTokens(std::string_view open, std::string_view close) {
@@ -25,13 +23,6 @@ int Document::depthBefore(int number) const {
 void Document::markDepthsStale(int number) {
     const LineRange line{number, number};
     staleDepths_ = staleDepths_.value_or(line).joinedWith(line);
-}
-
-/// While depths are stale every edit joins their range, which so stays true as lines come and go.
-void Document::checkComments(int number, const CommentEdit& edit) {
-    if (staleDepths_ || !CommentTransitionTable(commentTokens_).leavesTokensAlone(edit)) {
-        markDepthsStale(number);
-    }
 }
 
 /// Recounts the edited lines, and those after them up to the first that starts as it did before.

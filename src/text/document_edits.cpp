@@ -9,8 +9,6 @@
 namespace kelm {
 namespace {
 
-using Kind = EditAction::Kind;
-
 /// Just after the last blank before the cursor, or 0. In the space past the text, any place will
 /// do.
 int wrapPointOf(const TextLine& line) {
@@ -27,7 +25,7 @@ int wrapPointOf(const TextLine& line) {
 bool Document::insertLine(std::string_view text) {
     if (!fits(static_cast<int>(text.size()))) return false;
     makeReal(cursorLine_);
-    undoManager_.perform({Kind::InsertLine, cursorLine_, 0, std::string(text)});
+    undoManager_.record(InsertLineAction{cursorLine_, std::string(text)});
     return true;
 }
 
@@ -49,14 +47,13 @@ bool Document::joinNextLine() {
         replaceChars(cursorLine_, line.length(), 0, padding);
         placeCursor(cursorLine_, joint);
     }
-    undoManager_.perform({Kind::JoinLine, cursorLine_});
+    undoManager_.record(JoinLineAction{cursorLine_});
     return true;
 }
 
 void Document::splitCursorLine() {
     const TextLine& line = cursorLineForEdit();
-    undoManager_.perform(
-        {Kind::SplitLine, cursorLine_, std::min(line.cursorIndex(), line.length())});
+    undoManager_.record(SplitLineAction{cursorLine_, std::min(line.cursorIndex(), line.length())});
 }
 
 void Document::enter(bool force) {
@@ -98,16 +95,14 @@ bool Document::replaceChars(int number, int index, int count, std::string_view t
     if (!fits(length - count + newCount)) return false;
     makeReal(number);
 
-    // Both actions are made before either runs, since the text may be a piece of this very line.
+    // The text is copied before any action runs, since it may be a piece of this very line.
     const int shared = std::min(count, newCount);
-    EditAction overwrite{Kind::OverwriteChars, number, index, std::string(text.substr(0, shared))};
-    EditAction rest{Kind::InsertChars, number, index + shared, std::string(text.substr(shared))};
-    if (count > newCount) {
-        rest.kind = Kind::DeleteChars;
-        rest.text = lineAt(number).text().substr(rest.index, count - shared);
-    }
-    if (!overwrite.text.empty()) undoManager_.perform(std::move(overwrite));
-    if (!rest.text.empty()) undoManager_.perform(std::move(rest));
+    std::string overwritten(text.substr(0, shared));
+    std::string inserted(text.substr(shared));
+    if (shared > 0) undoManager_.record(OverwriteCharAction{number, index, std::move(overwritten)});
+    index += shared;
+    if (count > shared) undoManager_.record(DeleteCharAction{number, index, count - shared});
+    if (newCount > shared) undoManager_.record(InsertCharAction{number, index, std::move(inserted)});
     return true;
 }
 
@@ -115,8 +110,7 @@ bool Document::replaceChars(int number, int index, int count, std::string_view t
 void Document::makeReal(int number) {
     if (number != lineCount()) return;
     const int index = lineAt(number).cursorIndex();
-    EditAction action{Kind::InsertLine, number};
-    apply(action);
+    apply(InsertLineAction{number});
     lines_.lineAt(number).cursorIndex_ = index;
 }
 
@@ -139,7 +133,7 @@ bool Document::insertLines(std::span<const std::string_view> texts) {
 }
 
 void Document::removeLine(int number) {
-    undoManager_.perform({Kind::DeleteLine, number});
+    undoManager_.record(DeleteLineAction{number});
 }
 
 }  // namespace kelm

@@ -1,35 +1,54 @@
 #pragma once
 
 #include <string>
-
-#include "text/mark.h"
+#include <variant>
 
 namespace kelm {
 
-/// One change of a document's text. It names its own place, so it does not matter where the cursor
-/// is when it runs, and running it turns it into the action that takes it back.
-struct EditAction {
-    enum class Kind {
-        InsertChars,
-        DeleteChars,
-        OverwriteChars,
-        InsertLine,
-        DeleteLine,
-        SplitLine,
-        JoinLine,
-    };
-
-    Kind kind;
-    int line = 0;
-    int index = 0;
-    std::string text;  ///< What goes in; for a deletion, what comes out.
+struct InsertCharAction {
+    int line;
+    int index;
+    std::string text;
 };
 
-/// All that an undo step restores besides the text.
-struct CursorState {
-    int line = 0;
-    int index = 0;
-    Mark mark;
+struct DeleteCharAction {
+    int line;
+    int index;
+    int count;
 };
+
+/// It stays within the text of the line.
+struct OverwriteCharAction {
+    int line;
+    int index;
+    std::string text;
+};
+
+struct InsertLineAction {
+    int line;
+    std::string text;
+};
+
+struct DeleteLineAction {
+    int line;
+};
+
+/// Carries the text from the index on to a new line below.
+struct SplitLineAction {
+    int line;
+    int index;
+};
+
+/// Appends the line below.
+struct JoinLineAction {
+    int line;
+};
+
+/// One change of a document's text, to a run of characters or to a line. It names its own place,
+/// so it does not matter where the cursor is when it runs, and running it gives the action that
+/// takes it back.
+using EditAction =
+    std::variant<InsertCharAction, DeleteCharAction, OverwriteCharAction, InsertLineAction,
+                 DeleteLineAction, SplitLineAction, JoinLineAction>;
 
 }  // namespace kelm

@@ -1,7 +1,6 @@
 #include "text/undo_manager.h"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -16,80 +15,75 @@ constexpr int shortStep = 50;
 
 }  // namespace
 
+void UndoManager::beginGroup() {
+    std::unique_ptr<Step> step = std::move(openStep_);
+    if (!step) return;
+    step->after = document_.cursorState();
+    const bool textChanged = !step->actions.empty();
+    if (textChanged) redoStack_.clear();  // What could be redone no longer fits the text.
+    if (textChanged || step->after != step->before) undoStack_.prepend(std::move(step));
+}
+
 bool UndoManager::undo() {
-    if (undoStack_.empty()) return false;
-    undoStack_.back().after = document_.cursorState();
-    const Step& step = replay(undoStack_, redoStack_);
-    document_.changeCount_ -= std::ssize(step.actions);
-    document_.restore(step.before);
+    const Step* step = replay(undoStack_, redoStack_);
+    if (!step) return false;
+    document_.changeCount_ -= std::ssize(step->actions);
+    document_.restore(step->before);
     return true;
 }
 
 bool UndoManager::redo() {
-    if (redoStack_.empty()) return false;
-    const Step& step = replay(redoStack_, undoStack_);
-    document_.changeCount_ += std::ssize(step.actions);
-    document_.restore(step.after);
+    const Step* step = replay(redoStack_, undoStack_);
+    if (!step) return false;
+    document_.changeCount_ += std::ssize(step->actions);
+    document_.restore(step->after);
     return true;
 }
 
 void UndoManager::clear() {
+    openStep_.reset();
     undoStack_.clear();
     redoStack_.clear();
-    groupOpen_ = false;
 }
 
 bool UndoManager::allOrNothing(const std::function<bool()>& edits) {
-    // The edits get a step of their own, which is then undone or joins the one that was open.
-    const bool wasOpen = std::exchange(groupOpen_, false);
-    const std::size_t stepCount = undoStack_.size();
-    const auto changeCount = document_.changeCount();
-    std::vector<Step> redoStack = std::exchange(redoStack_, {});
+    const CursorState before = document_.cursorState();
+    const std::size_t kept = openStep().actions.size();
+    if (edits()) return true;
 
-    const bool done = edits();
-    while (!done && undoStack_.size() > stepCount) {
-        undo();
+    for (auto& actions = openStep().actions; actions.size() > kept; actions.pop_back()) {
+        document_.apply(std::move(actions.back()));
+        --document_.changeCount_;
     }
-    while (wasOpen && undoStack_.size() > stepCount) {
-        mergeTopSteps();
-    }
-    if (document_.changeCount() == changeCount) redoStack_ = std::move(redoStack);
-    groupOpen_ = groupOpen_ || wasOpen;
-    return done;
+    document_.restore(before);
+    return false;
 }
 
 UndoManager::Step& UndoManager::openStep() {
-    if (!std::exchange(groupOpen_, true)) undoStack_.push_back({.before = document_.cursorState()});
-    return undoStack_.back();
+    if (!openStep_) openStep_ = std::make_unique<Step>(Step{.before = document_.cursorState()});
+    return *openStep_;
 }
 
-void UndoManager::perform(EditAction action) {
+void UndoManager::record(EditAction action) {
     Step& step = openStep();
-    redoStack_.clear();
-    document_.apply(action);
+    step.actions.push_back(document_.apply(std::move(action)));
     ++document_.changeCount_;
-    step.actions.push_back(std::move(action));
 }
 
-const UndoManager::Step& UndoManager::replay(std::vector<Step>& from, std::vector<Step>& to) {
-    groupOpen_ = false;
-    Step& step = to.emplace_back(std::move(from.back()));
-    from.pop_back();
+const UndoManager::Step* UndoManager::replay(Stack& from, Stack& to) {
+    beginGroup();
+    if (from.isEmpty()) return nullptr;
+    to.prepend(from.removeFirst());
+    std::vector<EditAction>& actions = to.first()->actions;
 
     std::optional<BusyCursor> busy;
-    if (step.actions.size() > shortStep) busy.emplace();
+    if (actions.size() > shortStep) busy.emplace();
     const Document::BulkOperation bulk(document_);
-    std::ranges::reverse(step.actions);
-    for (EditAction& action : step.actions) {
-        document_.apply(action);
+    std::ranges::reverse(actions);
+    for (EditAction& action : actions) {
+        action = document_.apply(std::move(action));
     }
-    return step;
-}
-
-void UndoManager::mergeTopSteps() {
-    std::vector<EditAction> actions = std::move(undoStack_.back().actions);
-    undoStack_.pop_back();
-    std::ranges::move(actions, std::back_inserter(undoStack_.back().actions));
+    return to.first();
 }
 
 }  // namespace kelm

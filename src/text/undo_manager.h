@@ -1,13 +1,25 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "foundation/pointer_list.h"
 #include "text/edit_action.h"
+#include "text/mark.h"
 
 namespace kelm {
 
 class Document;
+
+/// All that an undo step restores besides the text.
+struct CursorState {
+    int line = 0;
+    int index = 0;
+    Mark mark;
+
+    bool operator==(const CursorState&) const = default;
+};
 
 /// The history of a document. Whatever happens between two calls of `beginGroup` is one step, be it
 /// a change of the text or only of the cursor or the mark.
@@ -15,8 +27,8 @@ class UndoManager {
 public:
     explicit UndoManager(Document& document) : document_(document) {}
 
-    /// What follows belongs to a new step. A group in which nothing happens leaves none.
-    void beginGroup() { groupOpen_ = false; }
+    /// What follows belongs to a new step. A group that changed nothing leaves none.
+    void beginGroup();
 
     /// False when there is no step. Neither one extends or drops the mark as a cursor move would.
     bool undo();
@@ -32,24 +44,24 @@ private:
 
     struct Step {
         CursorState before;
-        CursorState after;                ///< Known once the step has been undone.
+        CursorState after;
         std::vector<EditAction> actions;  ///< Run from last to first, they cross the step again.
     };
+    using Stack = PointerList<std::unique_ptr<Step>>;
 
     /// Called before anything changes, so that the step knows where it began.
     Step& openStep();
 
-    /// Runs the action and keeps it. What could be redone no longer fits the text, and is dropped.
-    void perform(EditAction action);
+    /// Runs the action and keeps its inverse.
+    void record(EditAction action);
 
-    /// Crosses the top step of one stack and moves it to the other.
-    const Step& replay(std::vector<Step>& from, std::vector<Step>& to);
-    void mergeTopSteps();
+    /// Crosses the top step of one stack and moves it to the other. None when there is no step.
+    const Step* replay(Stack& from, Stack& to);
 
     Document& document_;
-    std::vector<Step> undoStack_;
-    std::vector<Step> redoStack_;
-    bool groupOpen_ = false;
+    std::unique_ptr<Step> openStep_;
+    Stack undoStack_;
+    Stack redoStack_;
 };
 
 }  // namespace kelm

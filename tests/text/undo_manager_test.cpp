@@ -45,6 +45,37 @@ TEST_F(UndoManagerTest, RedoesWhereTheChangeWasUndoneUntilTheTextChanges) {
     EXPECT_EQ(document.picture(), "a2|b\ncd");
 }
 
+TEST_F(UndoManagerTest, TakesBackMovesAndMarksStepByStep) {
+    document.markBlock(MarkType::Stream, {0, 0}, {1, 1});
+    history.beginGroup();
+    const Mark mark = document.mark();
+    document.cursorDown();
+    history.beginGroup();
+    ASSERT_FALSE(document.hasMark());
+    EXPECT_FALSE(document.joinNextLine());
+    history.beginGroup();
+
+    EXPECT_TRUE(history.undo());
+    EXPECT_EQ(document.picture(), "a|b\ncd");
+    EXPECT_EQ(document.mark(), mark);
+    EXPECT_TRUE(history.undo());
+    EXPECT_FALSE(document.hasMark());
+    EXPECT_FALSE(history.undo());
+    EXPECT_TRUE(history.redo());
+    EXPECT_EQ(document.mark(), mark);
+}
+
+TEST_F(UndoManagerTest, ARefusedEditLeavesNoStep) {
+    type('1');
+    document.clipboard.putText("x\r\n" + std::string(2000, 'x'), MarkType::Column);
+    EXPECT_FALSE(document.paste());
+    EXPECT_EQ(document.picture(), "a1|b\ncd");
+    history.beginGroup();
+    EXPECT_TRUE(history.undo());
+    EXPECT_EQ(document.picture(), "a|b\ncd");
+    EXPECT_FALSE(document.isModified());
+}
+
 TEST_F(UndoManagerTest, LeavesALineThatWasMadeReal) {
     document.gotoLastLine();
     type('x');
