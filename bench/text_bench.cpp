@@ -59,13 +59,20 @@ double heapBytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
+/// Keeps freed memory for the next round. Otherwise the host's page faults, whose cost differs
+/// tenfold between machines, would swell the yardstick and flatter all that is measured by it.
+void keepHeapWarm(const benchmark::State&) {
+    mallopt(M_TRIM_THRESHOLD, -1);
+    mallopt(M_MMAP_MAX, 0);
+}
+
 /// Times the making of something from the file but not its end, and tells what it holds, in sizes
 /// of the file.
 void measureReading(benchmark::State& state, auto read) {
     const std::string& path = sourceFile(state);
+    read(path);
     for (auto _ : state) {
         state.PauseTiming();
-        malloc_trim(0);  // Each reading starts with fresh memory, as it does in a new editor.
         const double before = heapBytes();
         state.ResumeTiming();
         {
@@ -137,7 +144,7 @@ void markPageByPage(benchmark::State& state) {
 }
 
 void bothSizes(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+    benchmark->Setup(keepHeapWarm)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(yardstick)->Apply(bothSizes);
@@ -148,6 +155,10 @@ BENCHMARK_CAPTURE(findNothing, matchingCase, {.findText = "sample_count", .caseC
 BENCHMARK_CAPTURE(findNothing, regex, {.findText = "sam[a-z]+_[0-9]+", .regExpress = true})
     ->Apply(bothSizes);
 BENCHMARK_CAPTURE(findNothing, regexOfClasses, {.findText = "[a-z]+_[0-9]+", .regExpress = true})
+    ->Apply(bothSizes);
+BENCHMARK_CAPTURE(findNothing, regexWithoutText, {.findText = "[a-z]+[QJ]", .regExpress = true})
+    ->Apply(bothSizes);
+BENCHMARK_CAPTURE(findNothing, regexOfChoices, {.findText = "float|double", .regExpress = true})
     ->Apply(bothSizes);
 BENCHMARK(replaceAll)->Apply(bothSizes);
 BENCHMARK(undoReplaceAll)->Apply(bothSizes);

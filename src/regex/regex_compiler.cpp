@@ -132,9 +132,7 @@ private:
         }
         grow(static_cast<int>(text.size()) + 1);
 
-        CharacterSet first;
-        first.add(text.front());
-        Fragment run = emitSet(first, false);
+        Fragment run = emitSet(CharacterSet(text.front()), false);
         run.isSimple = text.size() == 1;
         node(run).kind = Kind::Exactly;
         node(run).text = std::move(text);

@@ -1,7 +1,5 @@
 #include "regex/regex_matcher.h"
 
-#include <algorithm>
-
 #include "platform/system/ascii.h"
 
 namespace kelm {
@@ -9,11 +7,9 @@ namespace {
 
 using Kind = RegexNode::Kind;
 
-bool holdsMustTexts(const RegexProgram& program, std::string_view subject) {
+bool mayHoldMatch(const RegexProgram& program, std::string_view text) {
     // Ignoring case here can only let too much through, and is the quicker search.
-    return std::ranges::all_of(program.mustTexts, [&](const std::string& text) {
-        return findTextNoCase(subject, text).has_value();
-    });
+    return findTextNoCase(text, program.mustText) && program.sieve.mayMatchIn(text);
 }
 
 }  // namespace
@@ -24,10 +20,10 @@ bool RegexMatcher::executeRegex(const RegexProgram& program, std::string_view su
     if (from < 0 || from > length()) return false;
     visited_.clear();
     if (program.anchored) return from == 0 && tryRegexAt(0);
-    if (!holdsMustTexts(program, subject.substr(from))) return false;
+    if (!mayHoldMatch(program, subject.substr(from))) return false;
 
     for (int start = from; start < std::ssize(subject); ++start) {
-        if (program.firstChars.contains(subject[start]) && tryRegexAt(start)) return true;
+        if (program.sieve.mayBeginWith(subject[start]) && tryRegexAt(start)) return true;
     }
     return tryRegexAt(length());
 }
@@ -36,14 +32,18 @@ bool RegexMatcher::tryRegexAt(int start) {
     node_ = program_->start;
     position_ = start;
     retreats_.clear();
+    if (!matchRegexNodes()) return false;
+    recordGroups(start);
+    return true;
+}
+
+bool RegexMatcher::matchRegexNodes() {
     for (;;) {
         const RegexNode& node = program_->nodes[node_];
-        if (node.kind == Kind::End) break;
+        if (node.kind == Kind::End) return true;
         node_ = node.next;
         if (!matchNode(node) && !retreat()) return false;
     }
-    recordGroups(start);
-    return true;
 }
 
 bool RegexMatcher::matchNode(const RegexNode& node) {

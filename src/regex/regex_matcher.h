@@ -34,6 +34,7 @@ private:
     };
 
     bool tryRegexAt(int start);
+    bool matchRegexNodes();
     bool matchNode(const RegexNode& node);
     bool matchText(const RegexNode& node);
     bool matchRepeats(const RegexNode& node);

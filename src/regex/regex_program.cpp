@@ -4,11 +4,6 @@
 
 namespace kelm {
 
-void CharacterSet::add(const CharacterSet& other) {
-    for (std::size_t i = 0; i < members_.size(); ++i)
-        members_[i] |= other.members_[i];
-}
-
 void CharacterSet::addOtherCases() {
     for (char capital = 'A'; capital <= 'Z'; ++capital) {
         if (contains(capital)) add(lowerCased(capital));
@@ -19,6 +14,22 @@ void CharacterSet::addOtherCases() {
 void CharacterSet::invert() {
     for (bool& member : members_)
         member = !member;
+}
+
+void RegexProgram::walk(int first,
+                        const std::function<bool(int index, const RegexNode&)>& goesOn) const {
+    std::vector<bool> seen(nodes.size());
+    std::vector<int> waiting{first};
+    while (!waiting.empty()) {
+        const int index = waiting.back();
+        waiting.pop_back();
+        if (seen[index]) continue;
+        seen[index] = true;
+        const RegexNode& node = nodes[index];
+        if (!goesOn(index, node) || node.kind == RegexNode::Kind::End) continue;
+        waiting.push_back(node.next);
+        if (node.kind == RegexNode::Kind::Branch) waiting.push_back(node.preferred);
+    }
 }
 
 }  // namespace kelm

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "regex/regex_sieve.h"
 
 namespace kelm {
 
 /// A set of bytes.
 class CharacterSet {
 public:
+    CharacterSet() = default;
+    explicit CharacterSet(char c) { add(c); }
+
     bool contains(char c) const { return members_[static_cast<unsigned char>(c)]; }
 
     void add(char c) { members_[static_cast<unsigned char>(c)] = true; }
-    void add(const CharacterSet& other);
 
     /// Gives every ASCII letter in the set its other case too.
     void addOtherCases();
@@ -45,6 +50,12 @@ struct RegexNode {
         return kind == Kind::Exactly || kind == Kind::AnyOf || kind == Kind::Plus;
     }
 
+    /// How many characters it takes at one go.
+    int width() const {
+        if (kind == Kind::Exactly) return static_cast<int>(text.size());
+        return needsMember() || kind == Kind::Star ? 1 : 0;
+    }
+
     Kind kind;
     int next = 0;
     int preferred = 0;
@@ -58,14 +69,17 @@ struct RegexNode {
 struct RegexProgram {
     static constexpr int groupCount = 10;  ///< The whole match is group 0.
 
-    std::vector<RegexNode> nodes;
+    /// Shows the visitor every node that the first leads to, going on only from those it accepts.
+    void walk(int first, const std::function<bool(int index, const RegexNode&)>& goesOn) const;
+
+    std::vector<RegexNode> nodes;  ///< In the order of the pattern.
     int start = 0;
     int choiceCount = 0;
     bool ignoreCase = false;
 
-    bool anchored = false;               ///< Only the start of the subject is worth trying.
-    CharacterSet firstChars;             ///< What a match before the end can begin with.
-    std::vector<std::string> mustTexts;  ///< What every match contains, the longest first.
+    bool anchored = false;  ///< Only the start of the subject is worth trying.
+    std::string mustText;   ///< The longest text that every match contains.
+    RegexSieve sieve;
 };
 
 }  // namespace kelm

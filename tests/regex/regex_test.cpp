@@ -87,10 +87,20 @@ TEST(Regex, AGroupHoldsWhatItLastMatched) {
     EXPECT_FALSE(matcher.group(2));
 }
 
+TEST(Regex, MatchesPatternsOfAnyLength) {
+    for (int length = 60; length < 70; ++length) {
+        const std::string dots(length, '.');
+        const std::string match = std::string(length, 'x') + "abcDEabc";
+        EXPECT_EQ(found(dots + "(abc|de)+$", "-" + match + "-"), "-" + match + "-");
+        EXPECT_EQ(found("-" + dots + "(abc|de)+$", "-" + match, false), "{-" + match + "}");
+    }
+}
+
 TEST(Regex, NeverRunsAwayOrOutOfStack) {
     const std::string letters(200'000, 'a');
     RegexMatch regex(true);
-    for (const char* pattern : {"(a+)+b", "(a+)+[b]", "(a|a)*[b]", ".*.*.*.*[b]", "(a?a)+[b]"}) {
+    // No shortcut sees that "^" cannot follow a character, so those patterns have to backtrack.
+    for (const char* pattern : {"(a+)+b", "(a+)+^", "(a|a)+^", "..*.*.*.*^", "(a?a)+^"}) {
         EXPECT_FALSE(regex.match(letters, pattern)) << pattern;
     }
     ASSERT_TRUE(regex.match(letters, "(a|b)+$"));
