@@ -3,18 +3,16 @@
 #include <cstdlib>
 #include <iterator>
 #include <list>
-#include <memory>
+#include <optional>
 #include <utility>
 
 namespace kelm {
 
-/// A list with a current position, made for walking by neighbouring indexes. `Pointer` is a plain
-/// pointer, or a `std::unique_ptr` when the list owns its items. "None" is the null pointer.
-template <typename Pointer>
+/// A list with a current position, made for walking by neighbouring indexes. An item keeps its
+/// address for as long as it is in the list.
+template <typename Item>
 class CursorList {
 public:
-    using Item = typename std::pointer_traits<Pointer>::element_type;
-
     CursorList() = default;
     CursorList(CursorList&&) = default;
     CursorList& operator=(CursorList&&) = default;
@@ -22,10 +20,6 @@ public:
     int count() const { return static_cast<int>(items_.size()); }
     bool isEmpty() const { return items_.empty(); }
     int currentIndex() const { return isEmpty() ? 0 : currentIndex_; }
-
-    /// Walking the list this way leaves the cursor alone.
-    auto begin() const { return items_.cbegin(); }
-    auto end() const { return items_.cend(); }
 
     /// Moves the cursor to the index and gives the item there; none outside the list.
     Item* seek(int index) const {
@@ -37,49 +31,48 @@ public:
             standOn(items_.end(), count());
         }
         standOn(std::next(current_, index - currentIndex_), index);
-        return std::to_address(*current_);
+        return &*current_;
     }
 
     /// Each insertion leaves the cursor on the new item.
-    void append(Pointer item) { insert(items_.end(), count(), std::move(item)); }
+    Item& append(Item item) { return insert(items_.end(), count(), std::move(item)); }
 
-    void insertAfter(Pointer item) {
+    Item& insertAfter(Item item) {
         if (isEmpty()) return append(std::move(item));
-        insert(std::next(current_), currentIndex_ + 1, std::move(item));
+        return insert(std::next(current_), currentIndex_ + 1, std::move(item));
     }
 
-    void insertBefore(Pointer item) {
+    Item& insertBefore(Item item) {
         if (isEmpty()) return append(std::move(item));
-        insert(current_, currentIndex_, std::move(item));
+        return insert(current_, currentIndex_, std::move(item));
     }
 
     /// The cursor goes on to the next item, and from the last one round to the first.
-    Pointer removeCurrent() {
-        if (isEmpty()) return nullptr;
-        Pointer item = std::move(*current_);
+    std::optional<Item> removeCurrent() {
+        if (isEmpty()) return std::nullopt;
+        Item item = std::move(*current_);
         current_ = items_.erase(current_);
         if (current_ == items_.end()) standOn(items_.begin(), 0);
         return item;
     }
 
-    Pointer removeAt(int index) { return seek(index) ? removeCurrent() : nullptr; }
-
-    void clear() { items_.clear(); }
+    std::optional<Item> removeAt(int index) { return seek(index) ? removeCurrent() : std::nullopt; }
 
 private:
-    using Node = typename std::list<Pointer>::iterator;
+    using Node = typename std::list<Item>::iterator;
 
     void standOn(Node node, int index) const {
         current_ = node;
         currentIndex_ = index;
     }
 
-    void insert(Node before, int index, Pointer item) {
+    Item& insert(Node before, int index, Item item) {
         standOn(items_.insert(before, std::move(item)), index);
+        return *current_;
     }
 
     // Seeking is reading: it moves the cursor, which means nothing while the list is empty.
-    mutable std::list<Pointer> items_;
+    mutable std::list<Item> items_;
     mutable Node current_;
     mutable int currentIndex_ = 0;
 };

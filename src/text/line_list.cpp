@@ -13,14 +13,8 @@ TextLine& LineList::lineAt(int number) {
 }
 
 TextLine& LineList::insert(int number, std::string_view text) {
-    auto line = std::make_unique<TextLine>(text, *owner_);
-    TextLine& inserted = *line;
-    if (lines_.seek(number)) {
-        lines_.insertBefore(std::move(line));
-    } else {
-        lines_.append(std::move(line));
-    }
-    return inserted;
+    TextLine line(text, *owner_);
+    return lines_.seek(number) ? lines_.insertBefore(std::move(line)) : lines_.append(std::move(line));
 }
 
 void LineList::remove(int number) {

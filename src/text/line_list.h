@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "foundation/cursor_list.h"
@@ -26,7 +25,7 @@ public:
 
 private:
     Document* owner_;
-    CursorList<std::unique_ptr<TextLine>> lines_;
+    CursorList<TextLine> lines_;
     TextLine emptyLine_;
 };
 

@@ -8,10 +8,8 @@
 namespace kelm {
 namespace {
 
-using Number = std::unique_ptr<int>;
-
 TEST(PointerList, WalksSurviveRemovals) {
-    PointerList<Number> list;
+    PointerList<std::unique_ptr<int>> list;
     EXPECT_EQ(list.removeFirst(), nullptr);
     const auto first = list.append(std::make_unique<int>(1));
     const auto second = list.append(std::make_unique<int>(2));
@@ -29,23 +27,23 @@ TEST(PointerList, WalksSurviveRemovals) {
 
 TEST(CursorList, KeepsStepWithAVector) {
     std::mt19937 random(1);
-    CursorList<Number> list;
+    CursorList<int> list;
     std::vector<int> model;
     for (int value = 0; value < 3000; ++value) {
         const int index = static_cast<int>(random() % (model.size() + 2)) - 1;
         const int* item = list.seek(index);
         if (index < 0 || index == std::ssize(model)) {
             ASSERT_EQ(item, nullptr);
-            list.append(std::make_unique<int>(value));
+            list.append(value);
             model.push_back(value);
             continue;
         }
         ASSERT_EQ(*item, model[index]);
         if (const auto choice = random() % 5; choice == 0) {
-            list.insertBefore(std::make_unique<int>(value));
+            list.insertBefore(value);
             model.insert(model.begin() + index, value);
         } else if (choice == 1) {
-            list.insertAfter(std::make_unique<int>(value));
+            list.insertAfter(value);
             model.insert(model.begin() + index + 1, value);
         } else {
             ASSERT_EQ(*list.removeCurrent(), model[index]);
