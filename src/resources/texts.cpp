@@ -43,6 +43,7 @@ constexpr Entry stringTable[] = {
     {Text::UpdateFailed, "Unable to update the '%s' file. This file is probably read only!"},
     {Text::BackupStarted, "Background file backup started."},
     {Text::OpenFailed, "Unexpected error opening the '%s' file."},
+    {Text::WriteBrokeOff, "Unexpected error writing the '%s' file. The disk may be full."},
     {Text::NulsReplaced,
      "To load this binary file Kelm replaced the null characters. This file is now read only!"},
     {Text::TextAfterCtrlZ,

@@ -34,6 +34,7 @@ enum class Text {
     UpdateFailed,
     BackupStarted,
     OpenFailed,
+    WriteBrokeOff,
     NulsReplaced,
     TextAfterCtrlZ,
     TextAfterCtrlZNotInserted,

@@ -12,7 +12,6 @@
 #include "platform/system/file_system.h"
 #include "text/comment_tokens.h"
 #include "text/comment_transition_table.h"
-#include "text/document_file.h"
 #include "text/line_list.h"
 #include "text/mark.h"
 #include "text/text_line.h"
@@ -289,7 +288,6 @@ private:
 
     void startAfresh(LineList lines);
     bool readLines();
-    bool writeLines(std::string_view path, LineRange range, const LineSource& textOf);
     bool writeAllLines(std::string_view path);
 
     const Options& options_;

@@ -74,18 +74,28 @@ std::optional<ReadLosses> DocumentFile::readLines(const LineSink& sink, Reporter
     return ReadLosses{longLinesCut, reader.nulsReplaced(), reader.textFollowsCtrlZ()};
 }
 
-bool DocumentFile::writeLines(LineRange range, const LineSource& textOf) const {
-    const std::string_view lineEnd = options_.fileWrite ? "\n" : "\r\n";
+bool DocumentFile::writeLines(LineRange range, const LineSource& textOf, Reporter& reporter) const {
     std::string block;
     int number = range.first;
-    return replaceFile(path_, [&]() -> std::string_view {
+    const bool written = replaceFile(path_, [&]() -> std::string_view {
         block.clear();
         while (number <= range.last && block.size() < writeBlockSize) {
-            block.append(textOf(number++)).append(lineEnd);
+            writeLine(block, textOf(number++));
         }
-        if (options_.oemWrite) block = ansiToOem(block);
         return block;
     });
+    const bool begun = number > range.first;
+    if (!written) reporter.fail(message(begun ? Text::WriteBrokeOff : Text::OpenFailed, path_));
+    return written;
+}
+
+void DocumentFile::writeLine(std::string& block, std::string_view text) const {
+    if (options_.oemWrite) {
+        block += ansiToOem(text);
+    } else {
+        block += text;
+    }
+    block += options_.fileWrite ? "\n" : "\r\n";
 }
 
 }  // namespace kelm

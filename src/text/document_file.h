@@ -31,10 +31,12 @@ public:
     /// its end: the lines so far are then to be dropped.
     std::optional<ReadLosses> readLines(const LineSink& sink, Reporter& reporter) const;
 
-    /// Replaces the file, or leaves it as it was. Every line gets a line end.
-    [[nodiscard]] bool writeLines(LineRange range, const LineSource& textOf) const;
+    /// Replaces the file, or leaves it as it was and says why. Every line gets a line end.
+    bool writeLines(LineRange range, const LineSource& textOf, Reporter& reporter) const;
 
 private:
+    void writeLine(std::string& block, std::string_view text) const;
+
     std::string path_;
     const Options& options_;
 };

@@ -7,6 +7,7 @@
 #include "foundation/message_buffer.h"
 #include "foundation/reporter.h"
 #include "platform/system/paths.h"
+#include "text/document_file.h"
 
 namespace kelm {
 namespace {
@@ -87,8 +88,8 @@ bool Document::saveAs(std::string_view path) {
 }
 
 bool Document::writeMarkToFile(std::string_view path) {
-    return hasMark() &&
-           writeLines(path, linesToCopy(), [this](int number) { return markedPiece(number); });
+    const auto textOf = [this](int number) { return markedPiece(number); };
+    return hasMark() && DocumentFile(path, options_).writeLines(linesToCopy(), textOf, reporter_);
 }
 
 bool Document::writeBackup(std::string_view directory) {
@@ -145,15 +146,9 @@ bool Document::readLines() {
     return true;
 }
 
-bool Document::writeLines(std::string_view path, LineRange range, const LineSource& textOf) {
-    if (DocumentFile(path, options_).writeLines(range, textOf)) return true;
-    reporter_.fail(message(Text::OpenFailed, path));
-    return false;
-}
-
 bool Document::writeAllLines(std::string_view path) {
-    return writeLines(path, {0, lineCount() - 1},
-                      [this](int number) { return std::string(lineAt(number).text()); });
+    const auto textOf = [this](int number) { return std::string(lineAt(number).text()); };
+    return DocumentFile(path, options_).writeLines({0, lineCount() - 1}, textOf, reporter_);
 }
 
 }  // namespace kelm

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "foundation/message_buffer.h"
+#include "support/file_size_limit.h"
 #include "support/loose_document.h"
 #include "support/scratch_directory.h"
 
@@ -97,18 +96,20 @@ TEST_F(DocumentFiles, KeepsEverythingWhenAWriteFails) {
     load("old\n");
     document.cursorLine().typeChar('x', 500);
     document.markBlock(MarkType::Line, {}, {});
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit small{100, RLIM_INFINITY};
-    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
     document.reporter.messages.clear();
+    const std::string path = document.fullPath();
+    const std::string nowhere = directory.path("missing/file.c");
 
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = document.save() || document.writeMarkToFile(document.fullPath());
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    const bool written = [&] {
+        const FileSizeLimit limit(100);
+        return document.save() || document.writeMarkToFile(path) || document.saveAs(nowhere);
+    }();
 
     EXPECT_FALSE(written);
+    const std::string brokeOff = message(Text::WriteBrokeOff, path);
     EXPECT_EQ(document.reporter.messages,
-              std::vector(2, message(Text::OpenFailed, document.fullPath())));
+              (std::vector{brokeOff, brokeOff, message(Text::OpenFailed, nowhere)}));
+    EXPECT_EQ(document.fullPath(), path);
     EXPECT_EQ(directory.read("file.c"), "old\n");
     EXPECT_TRUE(document.isModified());
     EXPECT_TRUE(document.undoManager().undo());
@@ -121,7 +122,7 @@ TEST_F(DocumentFiles, ReloadsUnlessTheFileCannotBeRead) {
     const std::string path = document.fullPath();
     std::filesystem::remove(path);
     EXPECT_FALSE(document.reload());
-    std::filesystem::create_directory(path);  // It opens, but every read fails.
+    std::filesystem::create_symlink("/proc/self/mem", path);  // It opens, but every read fails.
     EXPECT_FALSE(document.reload());
     EXPECT_EQ(document.picture(), "one\ntwx|o");
     EXPECT_TRUE(document.isModified());
