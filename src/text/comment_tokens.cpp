@@ -18,18 +18,18 @@ public:
     TokenScanner(const CommentTokens& tokens, std::string_view text)
         : tokens_(tokens),
           text_(text),
-          nextOpen_(findToken(text, tokens.open, 0)),
-          nextClose_(findToken(text, tokens.close, 0)) {}
+          nextOpen_(findToken(text, tokens.openToken, 0)),
+          nextClose_(findToken(text, tokens.closeToken, 0)) {}
 
     std::optional<Token> next() {
-        if (nextOpen_ < position_) nextOpen_ = findToken(text_, tokens_.open, position_);
-        if (nextClose_ < position_) nextClose_ = findToken(text_, tokens_.close, position_);
+        if (nextOpen_ < position_) nextOpen_ = findToken(text_, tokens_.openToken, position_);
+        if (nextClose_ < position_) nextClose_ = findToken(text_, tokens_.closeToken, position_);
         if (nextClose_ < nextOpen_) {
-            position_ = nextClose_ + tokens_.close.size();
+            position_ = nextClose_ + tokens_.closeToken.size();
             return Token::Close;
         }
         if (nextOpen_ == nowhere) return std::nullopt;
-        position_ = nextOpen_ + tokens_.open.size();
+        position_ = nextOpen_ + tokens_.openToken.size();
         return Token::Open;
     }
 

@@ -11,8 +11,8 @@ namespace kelm {
 struct CommentTokens {
     static constexpr int maxLength = 2;
 
-    std::string open;
-    std::string close;
+    std::string openToken;
+    std::string closeToken;
 
     /// The depth at the end of a text that starts at the given depth.
     int depthAfter(std::string_view text, int depth) const;

@@ -103,23 +103,25 @@ bool CommentTransitionTable::leavesTokensAlone(const CommentEdit& edit) const {
 }
 
 bool CommentTransitionTable::hasSingleCharacterTokens() const {
-    return tokens_.open.size() <= 1 && tokens_.close.size() <= 1;
+    return tokens_.openToken.size() <= 1 && tokens_.closeToken.size() <= 1;
 }
 
 int CommentTransitionTable::classOf(char character) const {
-    if (hasAt(tokens_.open, 0, character) || hasAt(tokens_.close, 1, character)) return Outer;
-    if (hasAt(tokens_.open, 1, character) || hasAt(tokens_.close, 0, character)) return Inner;
+    if (hasAt(tokens_.openToken, 0, character) || hasAt(tokens_.closeToken, 1, character))
+        return Outer;
+    if (hasAt(tokens_.openToken, 1, character) || hasAt(tokens_.closeToken, 0, character))
+        return Inner;
     return Other;
 }
 
 CommentTransition CommentTransitionTable::singleCharacterTransition(const CommentEdit& edit) const {
     const char current = edit.charAt(0);
     if (edit.kind == Kind::Insert || (edit.kind == Kind::Overwrite && edit.typed != current)) {
-        if (hasAt(tokens_.open, 0, edit.typed)) return CommentTransition::OpenCreated;
-        if (hasAt(tokens_.close, 0, edit.typed)) return CommentTransition::CloseCreated;
+        if (hasAt(tokens_.openToken, 0, edit.typed)) return CommentTransition::OpenCreated;
+        if (hasAt(tokens_.closeToken, 0, edit.typed)) return CommentTransition::CloseCreated;
     } else if (edit.kind == Kind::Delete) {
-        if (hasAt(tokens_.open, 0, current)) return CommentTransition::OpenBroken;
-        if (hasAt(tokens_.close, 0, current)) return CommentTransition::CloseBroken;
+        if (hasAt(tokens_.openToken, 0, current)) return CommentTransition::OpenBroken;
+        if (hasAt(tokens_.closeToken, 0, current)) return CommentTransition::CloseBroken;
     }
     return CommentTransition::None;
 }
@@ -135,8 +137,8 @@ bool CommentTransitionTable::overlapsToken(const CommentEdit& edit,
                                            CommentTransition transition) const {
     const bool concernsOpen =
         transition == CommentTransition::OpenCreated || transition == CommentTransition::OpenBroken;
-    return hasAt(tokens_.open, 0, edit.charAt(concernsOpen ? -1 : -2)) &&
-           hasAt(tokens_.open, 1, edit.charAt(concernsOpen ? -2 : -1));
+    return hasAt(tokens_.openToken, 0, edit.charAt(concernsOpen ? -1 : -2)) &&
+           hasAt(tokens_.openToken, 1, edit.charAt(concernsOpen ? -2 : -1));
 }
 
 /// The tables speak of one token at a time, made of an outer and an inner character. They can miss
@@ -146,9 +148,9 @@ bool CommentTransitionTable::isConclusive(const CommentEdit& edit) const {
     if (hasSingleCharacterTokens()) {
         return edit.kind != Kind::Overwrite || classOf(edit.charAt(0)) == Other;
     }
-    const bool usualShape = tokens_.open.size() == tokens_.close.size() &&
-                            classOf(tokens_.open.back()) == Inner &&
-                            classOf(tokens_.close.front()) == Inner;
+    const bool usualShape = tokens_.openToken.size() == tokens_.closeToken.size() &&
+                            classOf(tokens_.openToken.back()) == Inner &&
+                            classOf(tokens_.closeToken.front()) == Inner;
     const std::array nearby{edit.charAt(-2), edit.charAt(-1), edit.charAt(0), edit.charAt(1),
                             edit.typed};
     const auto count =

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -90,6 +91,8 @@ public:
     int nextTabStop(int column) const;
 
     // Edits
+
+    bool isInsertMode() const { return options_.insertMode; }
 
     /// The new line takes the cursor line's number, and the cursor stands at its start.
     bool insertLine(std::string_view text);
@@ -271,6 +274,7 @@ private:
     void setMark(const Mark& mark);
 
     Run markedRun(int number) const;
+    void forEachMarkedRun(const std::function<void(int number, Run run)>& operation);
     LineRange markedTextLines() const;
     LineRange linesToCopy() const;
     std::string markedPiece(int number) const;

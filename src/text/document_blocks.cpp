@@ -7,8 +7,8 @@ namespace kelm {
 bool Document::deleteMark() {
     if (!hasMark()) return true;
     const BulkOperation bulk(*this);
-    const LineRange lines = markedTextLines();
     if (mark_.type == MarkType::Line) {
+        const LineRange lines = markedTextLines();
         const int column = cursorLine().displayColumn();
         for (int number = lines.last; number >= lines.first; --number) {
             removeLine(number);
@@ -23,26 +23,17 @@ bool Document::deleteMark() {
         return undoManager_.allOrNothing([this] { return deleteStream(); });
     }
     gotoLineColumn(start.line, start.column);
-    for (int number = lines.first; number <= lines.last; ++number) {
-        const Run run = markedRun(number);
-        replaceChars(number, run.index, run.count, {});
-    }
+    forEachMarkedRun(
+        [this](int number, Run run) { replaceChars(number, run.index, run.count, {}); });
     return true;
 }
 
 void Document::changeMarkCase(CaseChange change) {
     if (!hasMark()) return;
-    {
-        const BulkOperation bulk(*this);
-        const LineRange lines = markedTextLines();
-        for (int number = lines.first; number <= lines.last; ++number) {
-            const Run run = markedRun(number);
-            const std::string_view text = lineAt(number).text();
-            if (run.index >= std::ssize(text)) continue;
-            replaceChars(number, run.index, run.count,
-                         withCase(text.substr(run.index, run.count), change));
-        }
-    }
+    forEachMarkedRun([&](int number, Run run) {
+        const std::string_view text = lineAt(number).text().substr(run.index, run.count);
+        replaceChars(number, run.index, run.count, withCase(text, change));
+    });
     markFollowsCursor();
 }
 
@@ -94,6 +85,16 @@ Document::Run Document::markedRun(int number) const {
     const int to =
         columns.end == ColumnRange::endless ? line.length() : line.indexOfColumn(columns.end);
     return {from, std::max(to - from, 0)};
+}
+
+/// Passes over the lines whose text ends before the mark.
+void Document::forEachMarkedRun(const std::function<void(int number, Run run)>& operation) {
+    const BulkOperation bulk(*this);
+    const LineRange lines = markedTextLines();
+    for (int number = lines.first; number <= lines.last; ++number) {
+        const Run run = markedRun(number);
+        if (run.index < lineAt(number).length()) operation(number, run);
+    }
 }
 
 /// Those that the document really has: perhaps none.

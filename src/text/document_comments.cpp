@@ -5,8 +5,8 @@
 namespace kelm {
 
 void Document::setCommentTokens(std::string_view open, std::string_view close) {
-    commentTokens_.open = open.substr(0, CommentTokens::maxLength);
-    commentTokens_.close = close.substr(0, CommentTokens::maxLength);
+    commentTokens_.openToken = open.substr(0, CommentTokens::maxLength);
+    commentTokens_.closeToken = close.substr(0, CommentTokens::maxLength);
 }
 
 void Document::recountComments() {

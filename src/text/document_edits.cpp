@@ -57,7 +57,7 @@ void Document::splitCursorLine() {
 }
 
 void Document::enter(bool force) {
-    if (!options_.insertMode && !force) return gotoLineIndex(cursorLine_ + 1, 0);
+    if (!isInsertMode() && !force) return gotoLineIndex(cursorLine_ + 1, 0);
     if (!cursorLine().isCursorWithin()) {
         gotoLineIndex(cursorLine_ + 1, 0);
         insertEmptyLineAbove();
@@ -102,7 +102,8 @@ bool Document::replaceChars(int number, int index, int count, std::string_view t
     if (shared > 0) undoManager_.record(OverwriteCharAction{number, index, std::move(overwritten)});
     index += shared;
     if (count > shared) undoManager_.record(DeleteCharAction{number, index, count - shared});
-    if (newCount > shared) undoManager_.record(InsertCharAction{number, index, std::move(inserted)});
+    if (newCount > shared)
+        undoManager_.record(InsertCharAction{number, index, std::move(inserted)});
     return true;
 }
 

@@ -119,7 +119,7 @@ void Document::startAfresh(LineList lines) {
     longestWidth_ = minimumWidth;
     layoutChanged_ = false;
     discardChanges();
-    if (!commentTokens_.open.empty()) recountComments();
+    if (!commentTokens_.openToken.empty()) recountComments();
     flagLines({0, LineRange::endless});
 }
 

@@ -14,7 +14,8 @@ TextLine& LineList::lineAt(int number) {
 
 TextLine& LineList::insert(int number, std::string_view text) {
     TextLine line(text, *owner_);
-    return lines_.seek(number) ? lines_.insertBefore(std::move(line)) : lines_.append(std::move(line));
+    return lines_.seek(number) ? lines_.insertBefore(std::move(line))
+                               : lines_.append(std::move(line));
 }
 
 void LineList::remove(int number) {

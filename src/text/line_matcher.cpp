@@ -36,25 +36,25 @@ std::string joined(const std::vector<std::string>& parts, std::string_view betwe
 LineMatcher::LineMatcher(const SearchSettings& settings, const Document& document)
     : settings_(settings),
       document_(document),
-      pattern_(joined(splitAtBackslashes(settings.findText), "\\")),
-      replacementParts_(splitAtBackslashes(settings.replaceText)),
+      findWorking_(joined(splitAtBackslashes(settings.findText), "\\")),
+      replaceFormat_(splitAtBackslashes(settings.replaceText)),
       regexMatch_(settings.caseCheck) {}
 
-std::optional<Match> LineMatcher::firstFrom(std::string_view line, int from) {
+std::optional<Match> LineMatcher::matchInLine(std::string_view line, int from) {
     if (from > std::ssize(line)) return std::nullopt;
     if (settings_.regExpress) {
-        if (!regexMatch_.match(line, pattern_, from)) return std::nullopt;
+        if (!regexMatch_.match(line, findWorking_, from)) return std::nullopt;
         return Match{regexMatch_.matchOffset(), regexMatch_.matchLength()};
     }
     const auto match = findPlain(line, from);
     if (!match || !settings_.wholeWord || isWholeWord(line, *match)) return match;
-    return firstFrom(line, match->offset + 1);
+    return matchInLine(line, match->offset + 1);
 }
 
 std::optional<Match> LineMatcher::lastBefore(std::string_view line, int limit) {
     std::optional<Match> last;
-    for (auto match = firstFrom(line, 0); match && match->offset < limit;
-         match = firstFrom(line, match->offset + 1)) {
+    for (auto match = matchInLine(line, 0); match && match->offset < limit;
+         match = matchInLine(line, match->offset + 1)) {
         if (!last || match->end() != last->end()) last = match;
     }
     return last;
@@ -62,25 +62,25 @@ std::optional<Match> LineMatcher::lastBefore(std::string_view line, int limit) {
 
 std::vector<Match> LineMatcher::allBetween(std::string_view line, int from, int limit) {
     std::vector<Match> matches;
-    for (auto match = firstFrom(line, from); match && match->offset < limit;
-         match = firstFrom(line, match->length > 0 ? match->end() : match->end() + 1)) {
+    for (auto match = matchInLine(line, from); match && match->offset < limit;
+         match = matchInLine(line, match->length > 0 ? match->end() : match->end() + 1)) {
         if (matches.empty() || match->end() > matches.back().end()) matches.push_back(*match);
     }
     return matches;
 }
 
 std::string LineMatcher::replacementFor(std::string_view line, Match match) const {
-    return joined(replacementParts_, line.substr(match.offset, match.length));
+    return joined(replaceFormat_, line.substr(match.offset, match.length));
 }
 
 std::optional<Match> LineMatcher::findPlain(std::string_view line, int from) const {
-    const int length = static_cast<int>(pattern_.size());
+    const int length = static_cast<int>(findWorking_.size());
     if (settings_.caseCheck) {
-        const std::size_t offset = line.find(pattern_, from);
+        const std::size_t offset = line.find(findWorking_, from);
         if (offset == std::string_view::npos) return std::nullopt;
         return Match{static_cast<int>(offset), length};
     }
-    const auto offset = findTextNoCase(line.substr(from), pattern_);
+    const auto offset = findTextNoCase(line.substr(from), findWorking_);
     if (!offset) return std::nullopt;
     return Match{from + *offset, length};
 }

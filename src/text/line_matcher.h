@@ -27,7 +27,7 @@ public:
     LineMatcher(const SearchSettings& settings, const Document& document);
 
     /// The first match that begins at or after an index.
-    std::optional<Match> firstFrom(std::string_view line, int from);
+    std::optional<Match> matchInLine(std::string_view line, int from);
 
     /// The last match that begins before an index; of several with one end, the longest.
     std::optional<Match> lastBefore(std::string_view line, int limit);
@@ -44,8 +44,8 @@ private:
 
     const SearchSettings& settings_;
     const Document& document_;
-    std::string pattern_;
-    std::vector<std::string> replacementParts_;  ///< The text found goes between each two.
+    std::string findWorking_;
+    std::vector<std::string> replaceFormat_;  ///< The text found goes between each two.
     RegexMatch regexMatch_;
 };
 

@@ -98,7 +98,7 @@ ReplaceResult SearchEngine::replace(SearchView& view, bool refresh) {
     }
     LineMatcher matcher(settings_, document);
     // Text that was found but is no longer marked has to be found again, not stepped over.
-    if (lastFound_ && lastFound_->match.length > 0 && !markedMatch(document, matcher)) {
+    if (lastFound_ && lastFound_->match.length > 0 && !matchCurrent(document, matcher)) {
         lastFound_.reset();
     }
     const ReplaceResult result =
@@ -113,14 +113,15 @@ std::optional<SearchEngine::Found> SearchEngine::matchStillThere(const Document&
     if (!lastFound_ || lastFound_->document != &document) return std::nullopt;
     const auto [_, number, match] = *lastFound_;
     if (number >= document.lineCount()) return std::nullopt;
-    if (matcher.firstFrom(document.lineAt(number).text(), match.offset) != match) {
+    if (matcher.matchInLine(document.lineAt(number).text(), match.offset) != match) {
         return std::nullopt;
     }
     return lastFound_;
 }
 
-std::optional<SearchEngine::Found> SearchEngine::markedMatch(const Document& document,
-                                                             LineMatcher& matcher) const {
+/// The last match, as long as the mark is just that match.
+std::optional<SearchEngine::Found> SearchEngine::matchCurrent(const Document& document,
+                                                              LineMatcher& matcher) const {
     const auto found = matchStillThere(document, matcher);
     if (!found || document.markType() != MarkType::Column) return std::nullopt;
     if (document.markRange() != blockOf(document, found->line, found->match)) return std::nullopt;
@@ -140,7 +141,7 @@ std::optional<SearchEngine::Found> SearchEngine::searchForward(const Document& d
                                                                LineMatcher& matcher) const {
     int from = forwardStart(document, matcher);
     for (int number = document.cursorLineIndex(); number < document.lineCount(); ++number) {
-        if (const auto match = matcher.firstFrom(document.lineAt(number).text(), from)) {
+        if (const auto match = matcher.matchInLine(document.lineAt(number).text(), from)) {
             return Found{&document, number, *match};
         }
         from = 0;
@@ -177,13 +178,15 @@ bool SearchEngine::showNextMatch(SearchView& view, LineMatcher& matcher) {
 
 ReplaceResult SearchEngine::replaceOne(SearchView& view, LineMatcher& matcher) {
     Document& document = view.document();
-    if (!markedMatch(document, matcher) && !showNextMatch(view, matcher)) return {};
+    if (!matchCurrent(document, matcher) && !showNextMatch(view, matcher)) return {};
     const auto [_, number, match] = *lastFound_;
-    const std::string text = matcher.replacementFor(document.lineAt(number).text(), match);
-    if (!document.replaceChars(number, match.offset, match.length, text)) return {.refused = true};
+    const std::string textToInsert = matcher.replacementFor(document.lineAt(number).text(), match);
+    if (!document.replaceChars(number, match.offset, match.length, textToInsert)) {
+        return {.refused = true};
+    }
 
     // The next search starts beyond the replacement, and passes over an empty match at its edge.
-    const int edge = match.offset + (settings_.forward ? static_cast<int>(text.size()) : 0);
+    const int edge = match.offset + (settings_.forward ? static_cast<int>(textToInsert.size()) : 0);
     document.clearMark();
     document.gotoLineIndex(number, edge);
     lastFound_->match = {edge, 0};
@@ -196,7 +199,7 @@ ReplaceResult SearchEngine::replaceAll(Document& document, LineMatcher& matcher)
     int startLine = document.cursorLineIndex();
     int startIndex =
         forward ? forwardStart(document, matcher) : document.cursorLine().cursorIndex();
-    if (const auto marked = markedMatch(document, matcher)) {
+    if (const auto marked = matchCurrent(document, matcher)) {
         startLine = marked->line;
         startIndex = marked->match.offset + (forward ? 0 : 1);
     }

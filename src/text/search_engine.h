@@ -56,7 +56,7 @@ private:
     };
 
     std::optional<Found> matchStillThere(const Document& document, LineMatcher& matcher) const;
-    std::optional<Found> markedMatch(const Document& document, LineMatcher& matcher) const;
+    std::optional<Found> matchCurrent(const Document& document, LineMatcher& matcher) const;
     int forwardStart(const Document& document, LineMatcher& matcher) const;
     std::optional<Found> searchForward(const Document& document, LineMatcher& matcher) const;
     std::optional<Found> searchBackward(const Document& document, LineMatcher& matcher) const;

@@ -72,7 +72,7 @@ bool TextLine::typeString(std::string_view typed) {
     const int index = std::min(cursorIndex_, length());
     const std::string inserted = paddingTo(cursorIndex_).append(typed);
     const int count = static_cast<int>(inserted.size());
-    if (!owner_->replaceChars(number, index, owner_->options_.insertMode ? 0 : count, inserted)) {
+    if (!owner_->replaceChars(number, index, owner_->isInsertMode() ? 0 : count, inserted)) {
         return false;
     }
     owner_->placeCursor(number, index + count);

@@ -58,7 +58,7 @@ TEST(CommentTransitionTable, NeverPassesOverAnEditThatChangesTheDepth) {
     const CommentTokens shapes[] = {{"/*", "*/"}, {"(*", "*)"}, {"<!", "->"}, {"{{", "}}"},
                                     {"{", "}"},   {"#", "=="},  {"/*", ""},   {"%", "%"}};
     for (const CommentTokens& tokens : shapes) {
-        const std::string alphabet = tokens.open + tokens.close + 'x';
+        const std::string alphabet = tokens.openToken + tokens.closeToken + 'x';
         const auto check = [&](const CommentEdit& edit, const std::string& other) {
             if (!CommentTransitionTable(tokens).leavesTokensAlone(edit)) return;
             ASSERT_EQ(tokens.depthAfter(edit.text, 1), tokens.depthAfter(other, 1))

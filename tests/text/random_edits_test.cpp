@@ -119,7 +119,7 @@ private:
 };
 
 TEST_P(RandomEdits, CanAllBeUndoneAndRedone) {
-    document.setCommentTokens(tokens.open, tokens.close);
+    document.setCommentTokens(tokens.openToken, tokens.closeToken);
     document.recountComments();
     const std::string original = text();
     for (int i = 0; i < 3000; ++i) {
