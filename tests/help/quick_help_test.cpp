@@ -32,7 +32,7 @@ TEST_F(QuickHelpTest, ANewUserInstallsTheManualAndLooksAWordUp) {
     EXPECT_THAT(status(), HasSubstr("No 'WinHelp' files are installed."));
 
     dialogs.expectDialog("Quick Configuration", [](DialogUser& user) {
-        user.select(Available, "[-Kelm-]");
+        user.press(Key::Home);
         EXPECT_FALSE(user.isEnabled(Add));
         user.press(Key::Return);
         user.select(Available, "Kelm.hlp");

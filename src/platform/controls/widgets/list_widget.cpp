@@ -127,6 +127,10 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListView::keyPressEvent(event);
+    // Qt selects nothing when the key leads to the row that is current already.
+    const bool jumps = key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_PageUp ||
+                       key == Qt::Key_PageDown;
+    if (jumps && !selectedRow()) selectRow(std::max(currentIndex().row(), 0));
     if (selectedRow() != before) reportSelection();
 }
 
