@@ -2,7 +2,6 @@
 
 #include "foundation/message_buffer.h"
 #include "platform/window/application.h"
-#include "resources/dialogs/print_dialogs.h"
 #include "ui/dialogs/placement.h"
 
 namespace kelm {
@@ -16,11 +15,9 @@ std::string nameOr(const std::string& name, Text unknown) {
 
 AbortDialog::AbortDialog(Window& owner, std::string_view title, const PrintChoice& choice)
     : Dialog(owner, printAbortLayout()) {
-    Label(*this, PrintAbortControl::Title).setText(title);
-    Label(*this, PrintAbortControl::Device)
-        .setText(message(Text::OnPrinter, nameOr(choice.device, Text::DeviceUnknown)));
-    Label(*this, PrintAbortControl::Port)
-        .setText(message(Text::ConnectedTo, nameOr(choice.port, Text::PortUnknown)));
+    title_.setText(title);
+    device_.setText(message(Text::OnPrinter, nameOr(choice.device, Text::DeviceUnknown)));
+    port_.setText(message(Text::ConnectedTo, nameOr(choice.port, Text::PortUnknown)));
     showModal();
 }
 

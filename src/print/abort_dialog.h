@@ -4,6 +4,7 @@
 
 #include "platform/controls/controls.h"
 #include "platform/printing/print_device.h"
+#include "resources/dialogs/print_dialogs.h"
 
 namespace kelm {
 
@@ -20,6 +21,9 @@ private:
     void onOpen() override;
     void onCancel() override { aborted_ = true; }
 
+    Label title_{*this, PrintAbortControl::Title};
+    Label device_{*this, PrintAbortControl::Device};
+    Label port_{*this, PrintAbortControl::Port};
     bool aborted_ = false;
 };
 

@@ -43,6 +43,7 @@ struct CancellingWindow : MdiChildBase {
     bool printPage(PrintPageInfo&) override {
         if (++pages < 3) return true;
         DialogUser user = dialogs.find("Print").value();
+        EXPECT_TRUE(user.isVisible(PrintAbortControl::Title));
         EXPECT_EQ(user.text(PrintAbortControl::Title), "Endless");
         EXPECT_EQ(user.text(PrintAbortControl::Device), "on the PDF Printer");
         user.cancel();

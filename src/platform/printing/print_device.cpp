@@ -1,5 +1,7 @@
 #include "platform/printing/print_device.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintEngine>
@@ -29,6 +31,20 @@ QStringList spoolerOptions(const QPrinter& printer) {
 
 bool printsToFile(const QPrinter& printer) {
     return !printer.outputFileName().isEmpty();
+}
+
+/// Unfolds the options, where the user can see that only a selection is about to be printed. Those
+/// for the order go: copies come one after the other, each from its first page.
+void arrangeOptions(QPrintDialog& dialog) {
+    dialog.setOption(QPrintDialog::PrintCollateCopies, false);
+    for (const char* name : {"reverse", "outputIcon"}) {
+        if (auto* control = dialog.findChild<QWidget*>(name)) control->hide();
+    }
+    for (const auto* box : dialog.findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::ResetRole) button->click();
+        }
+    }
 }
 
 PrintChoice choiceOf(const QPrinter& printer) {
@@ -106,11 +122,7 @@ std::optional<PrintChoice> PrintDevice::runPrintDialog(const CommonDialogHooks& 
     QPrintDialog dialog(&printer, widgetOf(&hooks.owner));
     dialog.setMinMax(1, lastPage);
     dialog.setOption(QPrintDialog::PrintSelection, hasSelection);
-    // Copies always come one after the other, each from its first page.
-    dialog.setOption(QPrintDialog::PrintCollateCopies, false);
-    for (const char* name : {"reverse", "outputIcon"}) {
-        if (auto* control = dialog.findChild<QWidget*>(name)) control->hide();
-    }
+    arrangeOptions(dialog);
     if (!runCommonDialog(dialog, hooks)) return std::nullopt;
     return choiceOf(printer);
 }
