@@ -135,7 +135,8 @@ void MainFrame::releaseDocument(DocumentWindow& window, Remember remember) {
 bool MainFrame::closeAll(Remember remember) {
     // The active one goes first, and so is the last to be opened again.
     std::vector<MdiChild*> closing = children();
-    std::ranges::stable_partition(closing, [&](MdiChild* child) { return child == activeChild(); });
+    std::stable_partition(closing.begin(), closing.end(),
+                          [&](MdiChild* child) { return child == activeChild(); });
     return std::ranges::all_of(
         closing, [&](MdiChild* child) { return !child->exists() || closeChild(*child, remember); });
 }

@@ -1,6 +1,6 @@
 #include "commands/handlers/file_commands.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "commands/command_processor.h"
 #include "foundation/busy_cursor.h"
@@ -79,10 +79,11 @@ bool fileReloadCurrent(CommandProcessor& processor) {
 bool fileInsertAtCursor(CommandProcessor& processor) {
     Document& document = processor.document();
     processor.reporter().inform(message(Text::SelectFile, "text", "inserted."));
-    const std::vector<std::string> paths = processor.frame().chooseFilesToOpen();
+    std::vector<std::string> paths = processor.frame().chooseFilesToOpen();
 
     // All go in at the same line, so the last one must go first.
-    for (const std::string& path : std::views::reverse(paths)) {
+    std::ranges::reverse(paths);
+    for (const std::string& path : paths) {
         const bool inserted = document.insertFile(path, document.cursorLineIndex());
         if (!reportTransfer(processor, inserted, path, Text::FileInserted, Text::InsertFailed))
             return false;

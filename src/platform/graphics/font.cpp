@@ -89,7 +89,7 @@ FontPeer::FontPeer(const FontDescription& description) : font(toQt(description))
 
 const GlyphTable& FontPeer::glyphTable() {
     if (glyphTable_) return *glyphTable_;
-    GlyphTable& table = glyphTable_.emplace(QRawFont::fromFont(font));
+    GlyphTable& table = glyphTable_.emplace(GlyphTable{QRawFont::fromFont(font)});
     for (std::size_t code = 0; code < table.glyphs.size(); ++code) {
         const char byte = static_cast<char>(code);
         table.glyphs[code] = glyphOf(table.face, documentToQt({&byte, 1}).front());

@@ -9,7 +9,8 @@ namespace kelm {
 namespace {
 
 std::shared_ptr<const ImagePeer> peerOf(const QImage& image) {
-    return std::make_shared<ImagePeer>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return std::make_shared<ImagePeer>(
+        ImagePeer{image.convertToFormat(QImage::Format_ARGB32_Premultiplied)});
 }
 
 QImage load(Xpm picture, std::optional<Color> keyColor) {
