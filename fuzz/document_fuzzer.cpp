@@ -7,7 +7,13 @@
 namespace kelm {
 namespace {
 
-std::string withoutLineEnds(std::string text) {
+using namespace std::literals;
+
+/// Leaves out what may change: the line ends, and the padding after a Ctrl-Z.
+std::string substanceOf(std::string_view bytes) {
+    std::string text(bytes);
+    const std::size_t padding = text.find_last_not_of("\x1A\0 \t\r\n"sv) + 1;
+    text.erase(std::min(text.find('\x1A', padding), text.size()));
     std::erase_if(text, [](char character) { return character == '\r' || character == '\n'; });
     return text;
 }
@@ -27,15 +33,14 @@ void fuzz(FuzzInput input) {
     const bool warned = document.isReadOnly();
     require(document.save(), "it saves");
     const std::string saved = directory.read("file");
-    require(warned || withoutLineEnds(saved) == withoutLineEnds(std::string(input.rest())),
+    require(warned || substanceOf(saved) == substanceOf(input.rest()),
             "no byte is lost without a warning");
 
     require(document.reload(), "it loads again");
-    require(withoutLineEnds(document.text()) == withoutLineEnds(text), "the text comes back");
+    require(substanceOf(document.text()) == substanceOf(text), "the text comes back");
 }
 
 std::vector<std::string> fuzzSeeds() {
-    using namespace std::string_literals;
     return {"\0one\r\n\ttwo /* three\r\n*/ \"four\"\r\n"s, "\1one\ntwo\r\n\0three\x1A more"s,
             "\3caf\x82\n", "\1" + std::string(1000, 'a') + ' ' + std::string(1100, 'b')};
 }

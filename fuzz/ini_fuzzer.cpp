@@ -1,7 +1,11 @@
-// Starts the editor on any INI file, edits a little, and ends it. The first byte picks a command.
+// Starts the editor on any INI file, edits a little, and ends it. The first byte picks a command
+// to run, or else has the settings merely loaded and saved.
+
+#include <regex>
 
 #include "fuzz_editor.h"
 #include "fuzz_target.h"
+#include "support/recording_reporter.h"
 
 namespace kelm {
 namespace {
@@ -29,22 +33,46 @@ void session(Command command) {
     editor.stop();
 }
 
+/// What reads the file without a window, which is far quicker.
+void loadAndSaveSettings() {
+    RecordingReporter reporter;
+    Configuration configuration(FuzzEditor::instance().home.path());
+    const ColorTable colors(configuration, reporter);
+    const SearchEngine searchEngine(configuration.iniFile(), reporter);
+    configuration.fileFilter();
+    StartupFiles(configuration.iniFile()).take();
+    FileHistory history;
+    history.load(configuration.iniFile());
+    history.add("a.c");
+    history.save(configuration.iniFile());
+    require(configuration.tabSize > 0, "tabs have a width");
+    require(configuration.save(), "the settings are saved");
+}
+
 }  // namespace
 
 void fuzz(FuzzInput input) {
-    const Command command = input.takeOneOf(commands);
+    const int choice = input.takeByte();
     FuzzEditor::instance().home.write(iniName, input.rest());
-    session(command);
+    if (choice < std::ssize(commands)) return session(commands[choice]);
+    loadAndSaveSettings();
 }
 
 std::vector<std::string> fuzzSeeds() {
+    constexpr std::array extremes{"=2147483647", "=-2147483648", "=32767", "=-1", "=0"};
+    const std::regex number("=-?[0-9]+");
     std::vector<std::string> seeds;
-    for (const Command command : commands) {
-        session(command);
-        seeds.push_back(static_cast<char>(seeds.size()) +
-                        FuzzEditor::instance().home.read(iniName));
+    std::string ini;
+    for (char choice = 0; choice < std::ssize(commands); ++choice) {
+        session(commands[static_cast<int>(choice)]);
+        ini = FuzzEditor::instance().home.read(iniName);
+        seeds.push_back(choice +
+                        std::regex_replace(ini, number, extremes[choice % extremes.size()]));
     }
-    seeds.push_back("\1[History]\nStartupFile:0=a.c 2\nMenuFile:0=a.c\nMenuIndex=1\n");
+    for (const char* choice : {"\1", "\xFF"}) {
+        seeds.push_back(choice + ini);
+        seeds.push_back(choice + std::string("[History]\nStartupFile:0=a.c 2\nMenuFile:0=a.c\n"));
+    }
     return seeds;
 }
 

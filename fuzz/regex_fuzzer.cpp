@@ -10,10 +10,10 @@ namespace {
 
 /// A program that has to try every position of every subject.
 RegexProgram withoutShortcuts(RegexProgram program) {
+    static const RegexProgram matchesAnywhere = *compileRegex("x*", false).program;
     program.anchored = false;
-    program.mustTexts.clear();
-    program.firstChars = {};
-    program.firstChars.invert();
+    program.mustText.clear();
+    program.sieve = matchesAnywhere.sieve;
     return program;
 }
 

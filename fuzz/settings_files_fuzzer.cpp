@@ -30,8 +30,9 @@ DialogContext context() {
 }
 
 void useKeymap(Keymap keymap) {
-    MenuBar menuBar = mainMenuBar();
-    keymap.updateMenuKeyTexts(menuBar, PrefixKeyList());
+    for (Menu& menu : mainMenuBar()) {
+        keymap.updateMenuKeyTexts(menu, PrefixKeyList());
+    }
     for (const KeymapTable& table : keymap.tables()) {
         for (const KeyBinding& binding : table.bindings) {
             keymap.lookup(table.prefix);
@@ -96,7 +97,7 @@ void readMacro(const std::string& path) {
 
 void readMacroList(const std::string&) {
     MenuBar menuBar = mainMenuBar();
-    MacroMenuList(context()).rebuildMenu(menuBar);
+    MacroMenuList(context()).rebuildMenu(popupOf(menuBar, Popup::Macros));
 }
 
 void readTemplates(const std::string&) {

@@ -6,7 +6,8 @@ packages=(
     # To build and run the editor.
     g++ make cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation halibut
     # To test and measure it.
-    clang libclang-rt-dev llvm clang-format libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev libxdamage-dev
+    clang-format libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev libxdamage-dev
+    clang libclang-rt-dev llvm
     xvfb openbox xdotool xclip x11-utils socat poppler-utils
 )
 
