@@ -11,7 +11,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTimer>
 #include <deque>
@@ -20,7 +19,6 @@
 #include "platform/graphics/font_peer.h"
 #include "platform/window/qt_text.h"
 #include "support/dialog_user_peer.h"
-#include "support/scratch_directory.h"
 
 namespace kelm {
 namespace {
@@ -63,12 +61,7 @@ std::string describe(const QDialog& dialog) {
 }  // namespace
 
 struct DialogDriver::Peer : QObject {
-    explicit Peer(DialogDriver& driver) : driver(driver) {
-        // Qt's file dialog keeps settings of its own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           pathToQt(settings.path()));
-        qApp->installEventFilter(this);
-    }
+    explicit Peer(DialogDriver& driver) : driver(driver) { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::Show || event->spontaneous()) return false;
@@ -115,7 +108,6 @@ struct DialogDriver::Peer : QObject {
     }
 
     DialogDriver& driver;
-    ScratchDirectory settings;
     std::deque<Expectation> expected;
 
     /// How many at the front were expected since the last window came up.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/system/file_system.h"
+#include "platform/system/paths.h"
 #include "support/dialog_fixture.h"
 #include "ui/dialogs/file_dialog.h"
 #include "ui/dialogs/font_dialog.h"
@@ -81,6 +82,25 @@ TEST_F(CommonDialogsTest, SaveAsksBeforeOverwritingAndNeedsItsDirectory) {
 
     driver.expectFileDialog({"Makefile"});
     EXPECT_EQ(save.run(), files.path("sub/Makefile"));
+}
+
+TEST_F(CommonDialogsTest, OddNamesAreNeverTakenForTheirNeighbours) {
+    for (const char* neighbour : {"b.c", "caf?.c", "caf\xEF\xBF\xBD.c", "a.c", "d?/a.c"})
+        files.write(neighbour, "");
+    for (const char* name : {"a\"b.c", "caf\xE9.c", "d\xE9/a.c"}) {
+        const std::string path = files.write(name, "");
+        changeDirectory(files.path());
+        driver.expectFileDialog({name});
+        EXPECT_EQ(open.run(), path);
+
+        for (const std::string& proposal : {path, fileNameOf(path)}) {
+            driver.expectDialog("Save", [&](DialogUser& user) {
+                driver.expectMessage(Answer::Yes);
+                user.press(Key::Return);
+            });
+            EXPECT_EQ(save.run(proposal), path);
+        }
+    }
 }
 
 TEST_F(CommonDialogsTest, OneFileDialogRunsAtATimeAndF1AsksForItsTopic) {

@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/controls/common_dialogs.h"
 #include "platform/controls/message_box.h"
 #include "platform/controls/widgets/modal.h"
+#include "platform/system/code_page.h"
 #include "platform/system/file_system.h"
 #include "platform/system/paths.h"
 #include "platform/window/qt_text.h"
@@ -23,6 +25,13 @@ QStringList nameFiltersOf(std::string_view patterns) {
     return filters;
 }
 
+/// Qt can neither list nor enter a directory whose path is not UTF-8.
+std::string nearestListable(std::string directory) {
+    while (!isValidUtf8(directory))
+        directory = directoryOf(directory);
+    return directory;
+}
+
 /// Qt's file dialog, in which a wildcard pattern entered as the name lists the matching files.
 class FileChooser : public QFileDialog {
 public:
@@ -34,7 +43,7 @@ public:
         const bool several = request.kind == FileRequest::Kind::OpenSeveral;
         setFileMode(isSaving() ? AnyFile : several ? ExistingFiles : ExistingFile);
         setViewMode(List);
-        setDirectory(pathToQt(currentDirectory()));
+        setDirectory(pathToQt(nearestListable(currentDirectory())));
         offerTypes();
 
         name_ = findChild<QLineEdit*>("fileNameEdit");
@@ -44,27 +53,30 @@ public:
         offerName();
     }
 
-    FileChoice choice(bool accepted) const {
-        return {accepted ? chosenPaths() : std::vector<std::string>(), type_, patterns_};
-    }
+    FileChoice choice() const { return {paths_, type_, patterns_}; }
 
     void accept() override {
-        if (holdsPattern()) {
-            listMatches();
-            return;
-        }
         // Of several typed names, Qt would take only those that it could select in its list.
-        if (name_->isModified()) findChild<QListView*>("listView")->clearSelection();
+        if (name_->isModified()) list().clearSelection();
+        if (!isDirectorySelected()) {
+            if (holdsPattern()) return listMatches();
+            if (holdsOneName()) return finish({typedPath()});
+        }
         QFileDialog::accept();
     }
 
     void done(int result) override {
-        if (result == Accepted && isSaving() && !maySave(chosenPaths().front())) return;
-        QFileDialog::done(result);
+        if (result != Accepted) return QFileDialog::done(result);
+        std::vector<std::string> paths;
+        for (const QString& path : selectedFiles())
+            paths.push_back(pathFromQt(path));
+        finish(std::move(paths));
     }
 
 private:
     bool isSaving() const { return request_.kind == FileRequest::Kind::Save; }
+    QListView& list() const { return *findChild<QListView*>("listView"); }
+    QFileSystemModel& files() const { return *findChild<QFileSystemModel*>("qt_filesystem_model"); }
     std::string typedName() const { return pathFromQt(name_->text()); }
     std::string typedPath() const { return pathFromQt(directory().filePath(name_->text())); }
 
@@ -73,11 +85,25 @@ private:
                !fileExists(typedPath());
     }
 
-    std::vector<std::string> chosenPaths() const {
-        std::vector<std::string> paths;
-        for (const QString& path : selectedFiles())
-            paths.push_back(absolutePath(pathFromQt(path)));
-        return paths;
+    /// Such a name is taken byte for byte. Qt would cut it at a quotation mark, and look for
+    /// another file when it is not UTF-8.
+    bool holdsOneName() const {
+        const QString name = name_->text();
+        if (name.isEmpty() || isDirectory(typedPath())) return false;
+        return fileExists(typedPath()) ||
+               (isSaving() && !name.startsWith(u'"') && !name.startsWith("~/"));
+    }
+
+    bool isDirectorySelected() const {
+        return std::ranges::any_of(list().selectionModel()->selectedIndexes(),
+                                   [this](const QModelIndex& item) { return files().isDir(item); });
+    }
+
+    void finish(std::vector<std::string> paths) {
+        std::ranges::transform(paths, paths.begin(), absolutePath);
+        if (isSaving() && !maySave(paths.front())) return;
+        paths_ = std::move(paths);
+        QFileDialog::done(Accepted);
     }
 
     void offerTypes() {
@@ -96,7 +122,9 @@ private:
     }
 
     void offerName() {
-        name_->setText(pathToQt(request_.name));
+        const bool elsewhere =
+            isSaving() && !request_.name.empty() && !isValidUtf8(currentDirectory());
+        name_->setText(pathToQt(elsewhere ? absolutePath(request_.name) : request_.name));
         if (holdsPattern()) {
             listMatches();
         } else {
@@ -104,11 +132,11 @@ private:
         }
     }
 
-    /// Leaves only the last part of a path in the name field, selected.
+    /// Leaves only the last part of a path in the name field, if its directory can be entered.
     void enterTypedDirectory() {
         const std::string path = typedPath();
         if (typedName().find(pathSeparator) != std::string::npos &&
-            isDirectory(directoryOf(path))) {
+            isValidUtf8(directoryOf(path)) && isDirectory(directoryOf(path))) {
             setDirectory(pathToQt(directoryOf(path)));
             name_->setText(pathToQt(fileNameOf(path)));
         }
@@ -117,8 +145,7 @@ private:
 
     void listMatches() {
         enterTypedDirectory();
-        findChild<QFileSystemModel*>("qt_filesystem_model")
-            ->setNameFilters(nameFiltersOf(fileNameOf(typedName())));
+        files().setNameFilters(nameFiltersOf(fileNameOf(typedName())));
     }
 
     /// Qt disables its button for a pattern, and for a file that is not listed.
@@ -153,6 +180,7 @@ private:
 
     const FileRequest& request_;
     QLineEdit* name_ = nullptr;
+    std::vector<std::string> paths_;
     int type_ = 0;
     std::optional<std::string> patterns_;
 };
@@ -161,7 +189,8 @@ private:
 
 FileChoice chooseFiles(const CommonDialogHooks& hooks, const FileRequest& request) {
     FileChooser chooser(widgetOf(&hooks.owner), request);
-    return chooser.choice(runCommonDialog(chooser, hooks));
+    runCommonDialog(chooser, hooks);
+    return chooser.choice();
 }
 
 }  // namespace kelm

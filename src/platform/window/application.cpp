@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QScreen>
+#include <QSettings>
 #include <QThread>
 #include <clocale>
 
@@ -23,6 +24,9 @@ std::unique_ptr<QApplication> connectToDesktop() {
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto host = std::make_unique<QApplication>(count, arguments);
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt's file dialog would leave a file of its own among the settings of other programs.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
 
     // Qt has just taken on the user's locale, but numbers in files must not depend on that.
     std::setlocale(LC_NUMERIC, "C");
