@@ -130,7 +130,7 @@ private:
     void prepareMove(ShiftState shiftState);
     void endShiftSelection();
 
-    bool refuseModifiers(ShiftState shiftState) const;
+    bool refuseKeyCode(char character, ShiftState shiftState) const;
     bool expandTemplate(Document& document);
     void typeExpansion(Document& document, std::string_view expansion);
 

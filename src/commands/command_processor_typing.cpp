@@ -39,7 +39,7 @@ std::optional<Command> escapedCommand(char letter) {
 
 void CommandProcessor::typeCharacter(char character, ShiftState shiftState) {
     const bool quoted = std::exchange(quoteNextChar_, false);
-    if (!checkNeeds(Needs::Writable) || (!quoted && refuseModifiers(shiftState))) return;
+    if (!checkNeeds(Needs::Writable) || (!quoted && refuseKeyCode(character, shiftState))) return;
     lastCommand_.reset();
     if (refuseAfterPrefix() || character == '\0') return;
     recorder_.recordKey(character, shiftState);
@@ -55,9 +55,12 @@ void CommandProcessor::typeCharacter(char character, ShiftState shiftState) {
     document.cursorLineForEdit().typeChar(character);
 }
 
-bool CommandProcessor::refuseModifiers(ShiftState shiftState) const {
+/// Some keys give a control code without Ctrl, such as Backspace while Shift is still down.
+bool CommandProcessor::refuseKeyCode(char character, ShiftState shiftState) const {
+    const bool isControlCode = static_cast<unsigned char>(character) < ' ' && character != '\t';
     const bool alt = holds(shiftState, ShiftState::Alt) && !options().allowAlt;
-    const bool control = holds(shiftState, ShiftState::Control) && !options().allowControl;
+    const bool control =
+        (isControlCode || holds(shiftState, ShiftState::Control)) && !options().allowControl;
     if (alt || control) beep(alt ? Beep::Information : Beep::Warning);
     return alt || control;
 }

@@ -13,6 +13,7 @@ TEST_F(Editing, Typing) {
         options.lineWrap = true;
         options.wrapColumn = 6;
     };
+    const auto allowing = [](Options& options) { options.allowAlt = options.allowControl = true; };
     check({
         {"inserts", "a|d", {Typed{"bc"}}, "abc|d"},
         {"overwrites", "a|bc", {Keys{"Ins"}, Typed{"xyz"}}, "axyz|"},
@@ -21,7 +22,8 @@ TEST_F(Editing, Typing) {
         {"or leaves it", "|abc", {MarkWordCurrent, Typed{"x"}}, "x|abc", keepingMarks},
         {"is not eaten by an empty mark", "|", {MarkBlockSet, Typed{"ab"}}, "ab|"},
         {"wraps", "one tw|", {Typed{"o"}}, "one \ntwo|", wrapping},
-        {"refuses Ctrl", "|", {Keys{"Ctrl+A"}}, "|"},
+        {"refuses key codes", "|", {Keys{"Ctrl+A Alt+Y Shift+Backspace Shift+Esc"}}, "|"},
+        {"unless allowed", "|", {Keys{"Ctrl+A Alt+Y Shift+Backspace"}}, "\1y\b|", allowing},
         {"quotes one key", "|", {CharQuote, Keys{"Tab Tab"}}, "\t   |"},
     });
 }

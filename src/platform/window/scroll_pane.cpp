@@ -28,11 +28,11 @@ ScrollCode codeOf(int action, const QScrollBar& bar) {
     }
 }
 
-/// The host gives text even to keys that type nothing: Delete, Alt+A, Ctrl+1.
+/// The host gives text even to keys that type nothing: Delete, Ctrl+1.
 QString textTypedBy(const QKeyEvent& event) {
     const bool control = event.modifiers() & Qt::ControlModifier;
     const QString text = event.text();
-    if (event.key() == Qt::Key_Delete || (event.modifiers() & Qt::AltModifier)) return {};
+    if (event.key() == Qt::Key_Delete) return {};
     return control && (text.isEmpty() || text.front().isPrint() || text.front().isNull())
                ? QString()
                : text;

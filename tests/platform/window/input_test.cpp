@@ -55,7 +55,7 @@ TEST_F(Input, KeysArriveAsVirtualKeyCodes) {
 
 TEST_F(Input, UnboundKeysTypeDocumentBytes) {
     desktop.type("a\xE9\x80\t");
-    desktop.press("Delete Alt+Y Ctrl+1 Ctrl+A Left");
+    desktop.press("Delete Ctrl+1 Ctrl+A Left");
     EXPECT_EQ(child.pane.typed, "a\xE9\x80\t\x01");
 }
 
