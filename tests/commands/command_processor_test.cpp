@@ -5,6 +5,7 @@
 #include "commands/command_fixture.h"
 #include "foundation/message_buffer.h"
 #include "platform/window/clipboard.h"
+#include "text/search_engine.h"
 #include "tools/output/standard_output_window.h"
 
 namespace kelm {
@@ -127,14 +128,29 @@ TEST_F(Processor, WhateverWasDoneCanBeUndone) {
     }
 }
 
-TEST_F(Processor, SwitchesSetResetAndToggle) {
-    EXPECT_EQ(statusAfter(LineWrapToggle), "The automatic line wrapping feature is 'On'");
-    EXPECT_EQ(statusAfter(LineWrapSet), "The automatic line wrapping feature is 'On'");
-    EXPECT_TRUE(configuration().lineWrap);
-    EXPECT_EQ(statusAfter(SearchDirectionReset), "The search direction is 'Up'");
-    EXPECT_EQ(statusAfter(SearchDirectionToggle), "The search direction is 'Down'");
-    run(StatusBarViewToggle);
+TEST_F(Processor, EachSwitchSetsResetsAndTogglesItsOwnOption) {
+    const Options& options = configuration();
+    const SearchSettings& search = frame().processor().parts().searchEngine.settings();
+    const std::pair<Command, const bool&> switches[] = {
+        {FileBackupSet, options.autoBackup},   {LineWrapSet, options.lineWrap},
+        {InsertModeSet, options.insertMode},   {ToolBarViewSet, options.toolBar},
+        {StatusBarViewSet, options.statusBar}, {SearchCaseSet, search.caseCheck},
+        {SearchWordSet, search.wholeWord},     {SearchRegexpSet, search.regExpress},
+        {SearchDirectionSet, search.forward},
+    };
+    for (const auto& [set, option] : switches) {
+        const Command reset = set + 1;
+        const Command toggle = set + 2;
+        std::string states;
+        for (const Command command : {set, set, toggle, toggle, reset, reset}) {
+            run(command);
+            states += option ? '1' : '0';
+        }
+        EXPECT_EQ(states, "110100") << CommandTable::nameOf(set);
+    }
     EXPECT_FALSE(frame().statusBar().isVisible());
+    EXPECT_EQ(status(), "The search direction is 'Up'");
+    EXPECT_EQ(statusAfter(LineWrapToggle), "The automatic line wrapping feature is 'On'");
 }
 
 TEST_F(Processor, AMacroPlaysWhatWasTypedSelectedAndRun) {
