@@ -1,11 +1,13 @@
 #include "platform/system/replace_file.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "platform/system/descriptor.h"
 #include "platform/system/file_system.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_directory.h"
@@ -48,6 +50,14 @@ TEST_F(ReplaceFile, WritesEveryPieceAndKeepsModeAndOwner) {
     EXPECT_EQ(status().st_mode & ALLPERMS, 0754u);
     EXPECT_EQ(status().st_uid, owner);
     EXPECT_THAT(scratch.names(), ElementsAre("file"));
+}
+
+TEST_F(ReplaceFile, NoFragmentLiesBesideTheFileWhileItIsWritten) {
+    if (!Descriptor(scratch.path(), O_WRONLY | O_TMPFILE)) GTEST_SKIP() << "No nameless files here";
+    EXPECT_TRUE(replaceFile(file, [&] {
+        EXPECT_THAT(scratch.names(), ElementsAre("file"));
+        return std::string_view();
+    }));
 }
 
 TEST_F(ReplaceFile, LinksStayLinks) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QDeadlineTimer>
 #include <QDropEvent>
 #include <QMenuBar>
@@ -11,8 +12,10 @@
 #include <QWindow>
 
 #include "platform/graphics/qt_geometry.h"
+#include "platform/window/application_peer.h"
 #include "platform/window/window_peer.h"
 #include "support/test_desktop_state.h"
+#include "support/window_system.h"
 
 namespace kelm {
 namespace {
@@ -26,25 +29,6 @@ constexpr int settlingTurns = 4;
 /// The offscreen platform remarks on everything that only a real desktop can do.
 void dropPlatformRemarks(QtMsgType, const QMessageLogContext&, const QString& text) {
     if (!text.startsWith("This plugin does not")) std::cerr << text.toStdString() << '\n';
-}
-
-/// Does a window manager's job: the focus of a window that has gone returns to its owner.
-void passOnLostFocus() {
-    QWindow* focused = QGuiApplication::focusWindow();
-    if (!focused || focused->isVisible()) return;
-    QWindow* heir = QGuiApplication::modalWindow();
-    for (QWindow* window = focused; window && !heir; window = window->transientParent()) {
-        if (window->isVisible()) heir = window;
-    }
-    if (heir) heir->requestActivate();
-}
-
-/// The same for a window that has been destroyed, and has left no trace of its owner.
-void giveUnownedFocus() {
-    if (QGuiApplication::focusWindow()) return;
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible()) return window->requestActivate();
-    }
 }
 
 std::string labelOf(const QAction& action) {
@@ -102,8 +86,7 @@ void TestDesktop::settle() {
             application_.waitAndDispatch();
             application_.runIdleQueue();
         }
-        passOnLostFocus();
-        giveUnownedFocus();
+        manageFocus();
     }
 }
 
@@ -238,6 +221,39 @@ void TestDesktop::saveScreenshot(const Window& window, const std::string& path) 
     settle();
     const QWidget* widget = widgetOf(&window);
     EXPECT_TRUE(screenOf(*widget, widget->rect()).save(QString::fromStdString(path)));
+}
+
+std::optional<Rect> TestDesktop::staleArea(const Window& window) {
+    QWidget* widget = widgetOf(&window);
+    const auto picture = [widget]() -> const QImage& {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        return *static_cast<QImage*>(widget->backingStore()->paintDevice());
+    };
+    const QImage& first = picture();
+
+    // Fresh memory for every picture would take longer than the painting.
+    QImage& shown = state_->picture;
+    if (shown.size() != first.size()) shown = first.copy();
+    std::copy_n(first.constBits(), first.sizeInBytes(), shown.bits());
+    widget->update();
+    const QImage& fresh = picture();
+    if (shown == fresh) return std::nullopt;
+
+    shown.save("shown.png");
+    fresh.save("fresh.png");
+    QRect stale;
+    for (int y = 0; y < fresh.height(); ++y) {
+        for (int x = 0; x < fresh.width(); ++x) {
+            if (shown.pixel(x, y) != fresh.pixel(x, y)) stale |= QRect(x, y, 1, 1);
+        }
+    }
+    return fromQt(stale);
+}
+
+void TestDesktop::reopen() {
+    Application::Peer::current->posted.clear();
+    Application::Peer::current->quitting = false;
 }
 
 }  // namespace kelm

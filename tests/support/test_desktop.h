@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,13 @@ public:
     /// The same for an area, row by row.
     std::vector<Color> pixelsIn(const Window& window, Rect area);
     void saveScreenshot(const Window& window, const std::string& path);
+
+    /// Repaints a frame or a dialog, and gives the bounds of what was stale in it. If anything was,
+    /// shown.png and fresh.png in the current directory picture it before and after.
+    std::optional<Rect> staleArea(const Window& window);
+
+    /// Lets the loop run again after the application has quit.
+    void reopen();
 
 private:
     struct State;

@@ -10,16 +10,10 @@
 #include "platform/window/window_peer.h"
 #include "support/test_desktop.h"
 #include "support/test_desktop_state.h"
+#include "support/window_system.h"
 
 namespace kelm {
 namespace {
-
-/// Long enough that two clicks do not make a double click.
-constexpr int pauseBetweenClicks = 1000;
-
-const std::map<int, Qt::KeyboardModifier> modifierKeys{{Qt::Key_Shift, Qt::ShiftModifier},
-                                                       {Qt::Key_Control, Qt::ControlModifier},
-                                                       {Qt::Key_Alt, Qt::AltModifier}};
 
 QKeyCombination keyNamed(std::string_view name) {
     static const std::map<std::string_view, Qt::Key> otherNames{
@@ -32,31 +26,6 @@ QKeyCombination keyNamed(std::string_view name) {
     const QKeyCombination key = QKeySequence(displayToQt(name))[0];
     EXPECT_NE(key.key(), Qt::Key_unknown) << "There is no key " << name;
     return key;
-}
-
-/// What the X server's keyboard makes of a key.
-QString textOf(int key, Qt::KeyboardModifiers modifiers) {
-    static const std::map<int, char> controlKeys{
-        {Qt::Key_Return, '\r'},    {Qt::Key_Enter, '\r'},    {Qt::Key_Tab, '\t'},
-        {Qt::Key_Backspace, '\b'}, {Qt::Key_Escape, '\x1B'}, {Qt::Key_Delete, '\x7F'}};
-    if (controlKeys.contains(key)) return QChar(controlKeys.at(key));
-    if (key > Qt::Key_ydiaeresis) return {};
-    const QChar character(key);
-    if ((modifiers & Qt::ControlModifier) && character.isLetter()) return QChar(key - Qt::Key_At);
-    return modifiers & Qt::ShiftModifier ? character : character.toLower();
-}
-
-void sendKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, const QString& text,
-             bool repeat = false) {
-    const QWidget* grabber = QApplication::activePopupWidget();
-    if (!grabber) grabber = QApplication::activeModalWidget();
-    QWindow* window = grabber ? grabber->windowHandle() : QGuiApplication::focusWindow();
-    const bool backwards = key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier);
-    if (window) {
-        qt_handleKeyEvent(window, type, backwards ? Qt::Key_Backtab : key, modifiers, text, repeat);
-    } else {
-        EXPECT_EQ(type, QEvent::KeyRelease) << "No window has the focus";
-    }
 }
 
 Qt::MouseButton toQt(MouseButton button) {
@@ -107,7 +76,7 @@ void TestDesktop::keyDown(std::string_view name) {
     const auto modifiers = state_->modifiers | key.keyboardModifiers();
     const bool repeat = !state_->keysDown.insert(key.key()).second;
     if (modifierKeys.contains(key.key())) state_->modifiers |= modifierKeys.at(key.key());
-    sendKey(QEvent::KeyPress, key.key(), modifiers, textOf(key.key(), modifiers), repeat);
+    sendKey(QEvent::KeyPress, key.key(), modifiers, textOfKey(key.key(), modifiers), repeat);
     settle();
 }
 

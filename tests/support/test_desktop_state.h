@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QImage>
 #include <deque>
 #include <set>
 
@@ -24,6 +25,7 @@ struct TestDesktop::State {
     Qt::KeyboardModifiers modifiers;
     Qt::MouseButtons buttons;
     int mouseTime = 0;
+    QImage picture;
 };
 
 }  // namespace kelm

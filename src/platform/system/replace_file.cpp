@@ -24,20 +24,30 @@ namespace fs = std::filesystem;
 constexpr mode_t privateMode = 0600;
 constexpr mode_t ordinaryMode = 0666;
 
-/// A file under a name of its own making, which is removed again unless it is kept.
+/// A file under a name of its own making, which is removed again unless it is kept. Where the file
+/// system allows, it gets that name only once it is whole, so that a kill leaves no fragment.
 class TemporaryFile {
 public:
     TemporaryFile(std::string_view directory, mode_t mode)
-        : path_(unusedPathIn(directory)), file_(path_, O_WRONLY | O_CREAT | O_EXCL, mode) {
-        removes_ = static_cast<bool>(file_);
+        : path_(unusedPathIn(directory)), file_(std::in_place, directory, O_WRONLY | O_TMPFILE, mode) {
+        if (*file_ && fileExists(descriptorPath())) return;
+        file_.emplace(path_, O_WRONLY | O_CREAT | O_EXCL, mode);
+        removes_ = static_cast<bool>(*file_);
     }
     ~TemporaryFile() {
         if (removes_) removeFile(path_);
     }
 
-    Descriptor& file() { return file_; }
+    Descriptor& file() { return *file_; }
     const std::string& path() const { return path_; }
     void keep() { removes_ = false; }
+
+    /// Afterwards it is on the disk, at `path`, and closed.
+    bool finish() {
+        if (!file_->sync()) return false;
+        removes_ = removes_ || linkat(AT_FDCWD, descriptorPath().c_str(), AT_FDCWD, path_.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        return removes_ && file_->close();
+    }
 
     bool renameTo(const std::string& target) {
         if (rename(path_.c_str(), target.c_str()) != 0) return false;
@@ -55,9 +65,11 @@ private:
         return stem + std::to_string(number);
     }
 
+    std::string descriptorPath() const { return "/proc/self/fd/" + std::to_string(file_->number()); }
+
     std::string path_;
-    Descriptor file_;
-    bool removes_;
+    std::optional<Descriptor> file_;
+    bool removes_ = false;
 };
 
 /// Adds pieces until the bytes have reached the size. False once the source has ended.
@@ -84,10 +96,6 @@ bool writeAll(Descriptor& file, const ContentSource& source) {
         if (!file.write(block)) return false;
     }
     return true;
-}
-
-bool finish(Descriptor& file) {
-    return file.sync() && file.close();
 }
 
 /// Where the links lead, even when nothing is there yet. The host has seen that they do end.
@@ -117,7 +125,7 @@ bool copyAttributes(const std::string& from, const Descriptor& to) {
 bool overwrite(const std::string& path, std::string_view contents) {
     Descriptor file(path, O_WRONLY);
     return file && file.write(contents) && ftruncate(file.number(), contents.size()) == 0 &&
-           finish(file);
+file.sync() && file.close();
 }
 
 bool overwriteInPlace(const std::string& path, const struct stat& old, std::string_view contents) {
@@ -127,7 +135,7 @@ bool overwriteInPlace(const std::string& path, const struct stat& old, std::stri
     std::optional<TemporaryFile> aside(std::in_place, directoryOf(path), privateMode);
     std::error_code ignored;
     if (!aside->file()) aside.emplace(fs::temp_directory_path(ignored).native(), privateMode);
-    if (!aside->file() || !aside->file().write(*oldContents) || !finish(aside->file()))
+    if (!aside->file() || !aside->file().write(*oldContents) || !aside->finish())
         return false;
 
     if (overwrite(path, contents)) return true;
@@ -152,7 +160,7 @@ bool replaceRegularFile(const std::string& path, const struct stat& old,
     if (!writeAll(file, source)) return false;
     // The mode comes last, because writing takes away the set-user and set-group bits.
     const bool hasMode = fchmod(file.number(), old.st_mode & ALLPERMS) == 0;
-    if (!finish(file)) return false;
+    if (!sibling.finish()) return false;
     if (hasMode && sibling.renameTo(path)) return true;
 
     // A file that is itself a mount point, for one, cannot be renamed over.
@@ -164,7 +172,7 @@ bool createFile(const std::string& path, const ContentSource& source, NewFile ac
     TemporaryFile sibling(directoryOf(path),
                           access == NewFile::Private ? privateMode : ordinaryMode);
     Descriptor& file = sibling.file();
-    return file && writeAll(file, source) && finish(file) && sibling.renameTo(path);
+    return file && writeAll(file, source) && sibling.finish() && sibling.renameTo(path);
 }
 
 /// Opening does not wait, or a pipe that nobody reads would stop the editor for good.
