@@ -13,6 +13,11 @@ namespace {
 
 constexpr int interfacePoints = 9;
 
+QColor troughColor(const QStyleOption& option) {
+    const bool pressed = option.state & QStyle::State_Sunken;
+    return pressed ? QColor(64, 64, 64) : QColor(224, 224, 224);
+}
+
 class ClassicStyle : public QProxyStyle {
 public:
     ClassicStyle() : QProxyStyle("Windows") {}
@@ -27,12 +32,17 @@ public:
         }
     }
 
-    /// Without the rule under the menu bar, of which the titles leave only a part.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-        if (element == CE_MenuBarEmptyArea)
-            return painter->fillRect(option->rect, option->palette.button());
-        QProxyStyle::drawControl(element, option, painter, widget);
+        switch (element) {
+            // Without the rule under the menu bar, of which the titles leave only a part.
+            case CE_MenuBarEmptyArea:
+                return painter->fillRect(option->rect, option->palette.button());
+            // Qt shares a chequered fill out among threads, and every scroll would wait for them.
+            case CE_ScrollBarSubPage:
+            case CE_ScrollBarAddPage: return painter->fillRect(option->rect, troughColor(*option));
+            default: return QProxyStyle::drawControl(element, option, painter, widget);
+        }
     }
 
     /// The built-in pictures of the caption and menu bar spare the start the loading of every image
