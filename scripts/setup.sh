@@ -5,10 +5,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
     # To build and run the editor.
     g++ make cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation halibut
-    # To test and measure it.
-    clang-format libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev libxdamage-dev
-    clang libclang-rt-dev llvm
-    xvfb openbox xdotool xclip x11-utils socat poppler-utils
+    # To test it.
+    clang-format libgtest-dev libgmock-dev xvfb openbox xdotool xclip socat poppler-utils
+    # To fuzz and measure it.
+    clang libclang-rt-dev llvm libbenchmark-dev libxtst-dev libxdamage-dev
 )
 
 install_missing_packages() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_reporter.h"
+#include "text/document_file.h"
 
 namespace kelm {
 namespace {

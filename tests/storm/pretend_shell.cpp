@@ -49,7 +49,8 @@ extern "C" int execl(const char*, const char* name, ...) noexcept {
     va_end(arguments);
 
     if (chdir(operandOf(script, "cd ").data()) == 0) {
-        const int file = open(operandOf(script, "(rm -f ").data(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const int file =
+            open(operandOf(script, "(rm -f ").data(), O_WRONLY | O_CREAT | O_EXCL, 0600);
         std::ignore = write(file, output.data(), output.size());
     }
     std::ignore = write(statusDescriptor, script.size() % 2 ? "1\n" : "0\n", 2);

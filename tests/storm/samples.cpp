@@ -22,13 +22,15 @@ int main(int argc, char** argv)
 
 std::string repeated(std::string_view text, int count) {
     std::string all;
-    while (count-- > 0) all += text;
+    while (count-- > 0)
+        all += text;
     return all;
 }
 
 std::string everyByte() {
     std::string bytes;
-    for (int byte = 255; byte >= 0; --byte) bytes += static_cast<char>(byte);
+    for (int byte = 255; byte >= 0; --byte)
+        bytes += static_cast<char>(byte);
     return bytes;
 }
 
@@ -53,12 +55,13 @@ std::vector<SampleFile> sampleFiles() {
 std::span<const std::string_view> sampleWords() {
     static const std::string longWord = repeated("long", 70);
     static const std::string_view words[] = {
-        "",      " ",    "0",     "1",     "2",    "3",       "8",      "12",   "40",   "-1",
-        "99999999999", "a", "i",  "if ",   "for ", "int",     "count",  "word", "c",    "cpp",
-        "{",     "}",    "(",     ")",     "[",    "/*",      "*/",     "//",   "\"",   "'",
-        "\\",    "#",    ";",     "|",     "&",    "%s",      "%n%d",   "^",    "$",    ".*",
-        "x*",    "[a-z]+", "(a|)+", "\\1", "*.c",  "*.*",     "..",     "sub",  "new",  "new.c",
-        "$File", "$Word", "cc %s", "\xE9\xFF", "shapes.h", longWord};
+        "",      " ",      "0",           "1",     "2",     "3",        "8",        "12",
+        "40",    "-1",     "99999999999", "a",     "i",     "if ",      "for ",     "int",
+        "count", "word",   "c",           "cpp",   "{",     "}",        "(",        ")",
+        "[",     "/*",     "*/",          "//",    "\"",    "'",        "\\",       "#",
+        ";",     "|",      "&",           "%s",    "%n%d",  "^",        "$",        ".*",
+        "x*",    "[a-z]+", "(a|)+",       "\\1",   "*.c",   "*.*",      "..",       "sub",
+        "new",   "new.c",  "$File",       "$Word", "cc %s", "\xE9\xFF", "shapes.h", longWord};
     return words;
 }
 

@@ -25,9 +25,9 @@ constexpr int turnsToRest = 4;
 constexpr Size startingSize{600, 360};
 
 constexpr bool Options::*switches[] = {
-    &Options::hasMargin,   &Options::multipleCopies,    &Options::lineWrap,
-    &Options::useTabs,     &Options::insertAfterCursor, &Options::briefCursor,
-    &Options::insertMode,  &Options::keyDeleteMark,     &Options::allowControl};
+    &Options::hasMargin,  &Options::multipleCopies,    &Options::lineWrap,
+    &Options::useTabs,    &Options::insertAfterCursor, &Options::briefCursor,
+    &Options::insertMode, &Options::keyDeleteMark,     &Options::allowControl};
 
 /// Aborting makes the sanitizers show where it hangs.
 void onHang(int) {
@@ -45,7 +45,10 @@ void require(const Invariants::Breach& breach) {
 }  // namespace
 
 Storm::Storm(const std::string& directory, unsigned seed, std::ostream& log)
-    : home_(joinPath(directory, "home")), work_(joinPath(directory, "work")), log_(log), dice_(seed) {
+    : home_(joinPath(directory, "home")),
+      work_(joinPath(directory, "work")),
+      log_(log),
+      dice_(seed) {
     std::signal(SIGALRM, onHang);
     prepareHome(home_);
     Vocabulary vocabulary{sampleWords()};
@@ -74,7 +77,8 @@ void Storm::startEditor(InstanceServer& server) {
     changeDirectory(work_);
     frame_.emplace(desktop_.application(), server, home_, CommandLine());
     Options& options = frame_->configuration();
-    for (const auto option : switches) options.*option ^= dice_.oneIn(6);
+    for (const auto option : switches)
+        options.*option ^= dice_.oneIn(6);
     options.displayMode = dice_.pick({ShowMode::Normal, ShowMode::Maximized});
 
     frame_->setBounds(Rect::at({}, startingSize));
@@ -106,13 +110,13 @@ void Storm::tick() {
 void Storm::step() {
     static constexpr Move moves[] = {{100, &Storm::letUserAct},
                                      {25, &Storm::sendCommand},
-{130, &Storm::sendDocumentCommand},
+                                     {130, &Storm::sendDocumentCommand},
                                      {30, &Storm::sendCommonCommand},
                                      {2, &Storm::openFile},
                                      {1, &Storm::disturbFile}};
     const bool anything = frame_ && user_->isAtFrame() && !isLoopNested();
-    log_ << --stepsLeft_ << ' ' << (anything ? (this->*dice_.pickWeighted(moves).make)() : letUserAct())
-         << std::endl;
+    log_ << --stepsLeft_ << ' '
+         << (anything ? (this->*dice_.pickWeighted(moves).make)() : letUserAct()) << std::endl;
 }
 
 void Storm::check() {
@@ -128,7 +132,8 @@ void Storm::windDown() {
 }
 
 std::string Storm::sendCommand() {
-    if (dice_.oneIn(30)) return post(dice_.pick({Command::CompilerCompile, Command::CompilerOutputNext}));
+    if (dice_.oneIn(30))
+        return post(dice_.pick({Command::CompilerCompile, Command::CompilerOutputNext}));
     if (dice_.oneIn(50)) return post(Command::FirstChildWindow + dice_.between(-20, 10));
     return post(dice_.pick(CommandTable::entries()).id);
 }
@@ -144,8 +149,7 @@ std::string Storm::sendDocumentCommand() {
 std::string Storm::sendCommonCommand() {
     using enum Command;
     return post(dice_.pick({Undo, Undo, Undo, Undo, Redo, Redo, MarkPasteEx, MarkCopyEx, FileSave,
-                            SearchNext, ReplaceNext, MacroPlay,
-                            MarkDeleteEx}));
+                            SearchNext, ReplaceNext, MacroPlay, MarkDeleteEx}));
 }
 
 std::string Storm::post(Command command) {

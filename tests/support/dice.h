@@ -25,9 +25,11 @@ public:
     /// One of some items that have a `weight`, each as likely as that says.
     const auto& pickWeighted(const auto& items) {
         int total = 0;
-        for (const auto& item : items) total += item.weight;
+        for (const auto& item : items)
+            total += item.weight;
         auto item = std::begin(items);
-        for (int rest = below(total); rest >= item->weight; ++item) rest -= item->weight;
+        for (int rest = below(total); rest >= item->weight; ++item)
+            rest -= item->weight;
         return *item;
     }
 

@@ -21,9 +21,9 @@ namespace {
 
 using enum Qt::Key;
 
-constexpr Qt::Key editingKeys[] = {Key_Left,   Key_Right,  Key_Up,        Key_Down,    Key_Home,
-                                   Key_End,    Key_PageUp, Key_PageDown,  Key_Return,  Key_Tab,
-                                   Key_Delete, Key_Insert, Key_Backspace, Key_Space,   Key_Down};
+constexpr Qt::Key editingKeys[] = {Key_Left,   Key_Right,  Key_Up,        Key_Down,   Key_Home,
+                                   Key_End,    Key_PageUp, Key_PageDown,  Key_Return, Key_Tab,
+                                   Key_Delete, Key_Insert, Key_Backspace, Key_Space,  Key_Down};
 
 bool isFrame(const QWidget* window) {
     return qobject_cast<const QMainWindow*>(window);
@@ -51,12 +51,11 @@ std::vector<Kind*> usableIn(const QWidget& window) {
 
 class RandomUser::Planner {
 public:
-    Planner(Dice& dice, Vocabulary vocabulary)
-        : dice_(dice), vocabulary_(std::move(vocabulary)) {}
+    Planner(Dice& dice, Vocabulary vocabulary) : dice_(dice), vocabulary_(std::move(vocabulary)) {}
 
     QString plan() {
         window_ = chooseWindow();
-        const auto moves = isFrame(window_)          ? std::span<const Move>(frameMoves)
+        const auto moves = isFrame(window_)                     ? std::span<const Move>(frameMoves)
                            : window_->windowType() == Qt::Popup ? std::span<const Move>(menuMoves)
                                                                 : dialogMoves;
         return "[" + window_->windowTitle() + "] " + (this->*dice_.pickWeighted(moves).plan)();
@@ -79,7 +78,8 @@ private:
 
         std::vector<QWidget*> windows;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowType() != Qt::ToolTip) windows.push_back(window);
+            if (window->isVisible() && window->windowType() != Qt::ToolTip)
+                windows.push_back(window);
         }
         std::ranges::sort(windows, {}, &QWidget::windowTitle);
         QWidget* chosen = dice_.pick(windows);
@@ -111,7 +111,7 @@ private:
     }
 
     QString pressAnyKey() {
-        const int key = dice_.oneIn(3) ? dice_.between(Key_F1, Key_F12)
+        const int key = dice_.oneIn(3)   ? dice_.between(Key_F1, Key_F12)
                         : dice_.oneIn(4) ? dice_.between(Key_Space, Key_Underscore)
                                          : dice_.between(Key_A, Key_Z);
         const auto modifier = dice_.pick({Qt::NoModifier, Qt::ControlModifier, Qt::AltModifier});
@@ -125,7 +125,9 @@ private:
         return "type " + documentToQt(text);
     }
 
-    QString typeCharacter() { return type(std::string(1, static_cast<char>(dice_.between(' ', 255)))); }
+    QString typeCharacter() {
+        return type(std::string(1, static_cast<char>(dice_.between(' ', 255))));
+    }
     QString typeWord() { return type(dice_.pick(vocabulary_.words)); }
 
     QString fillField() {
@@ -147,8 +149,8 @@ private:
     }
 
     QString click(const QWidget& widget, QPoint point, int count = 1) {
-        const auto button = dice_.oneIn(12) ? dice_.pick({Qt::RightButton, Qt::MiddleButton})
-                                            : Qt::LeftButton;
+        const auto button =
+            dice_.oneIn(12) ? dice_.pick({Qt::RightButton, Qt::MiddleButton}) : Qt::LeftButton;
         input.pointAt(widget, point);
         input.click(button, count);
         return QString("click button %1 x%2 on ").arg(qint64{button}).arg(count) + nameOf(widget) +
@@ -239,7 +241,10 @@ private:
                                        Qt::WindowMaximized, Qt::WindowMinimized});
         window_->setWindowState(state);
         if (state == Qt::WindowNoState) window_->resize(size);
-        return QString("window state %1, size %2x%3").arg(qint64{state}).arg(size.width()).arg(size.height());
+        return QString("window state %1, size %2x%3")
+            .arg(qint64{state})
+            .arg(size.width())
+            .arg(size.height());
     }
 
     QString close() {
@@ -249,22 +254,36 @@ private:
         return "close";
     }
 
-    static constexpr Move frameMoves[] = {
-        {80, &Planner::pressEditingKey}, {16, &Planner::pressAnyKey}, {50, &Planner::typeCharacter},
-        {25, &Planner::typeWord},        {20, &Planner::clickAnywhere}, {4, &Planner::clickAny<QWidget>},
-        {4, &Planner::clickRow},         {4, &Planner::clickCaption}, {16, &Planner::drag},
-        {6, &Planner::turnWheel},        {4, &Planner::openMenu},     {1, &Planner::resize}};
+    static constexpr Move frameMoves[] = {{80, &Planner::pressEditingKey},
+                                          {16, &Planner::pressAnyKey},
+                                          {50, &Planner::typeCharacter},
+                                          {25, &Planner::typeWord},
+                                          {20, &Planner::clickAnywhere},
+                                          {4, &Planner::clickAny<QWidget>},
+                                          {4, &Planner::clickRow},
+                                          {4, &Planner::clickCaption},
+                                          {16, &Planner::drag},
+                                          {6, &Planner::turnWheel},
+                                          {4, &Planner::openMenu},
+                                          {1, &Planner::resize}};
 
     static constexpr Move menuMoves[] = {
         {10, &Planner::chooseItem},   {4, &Planner::pressEditingKey}, {1, &Planner::pressAnyKey},
         {1, &Planner::typeCharacter}, {3, &Planner::pressClosingKey}, {1, &Planner::drag}};
 
-    static constexpr Move dialogMoves[] = {
-        {32, &Planner::clickButton},     {22, &Planner::fillField},  {14, &Planner::clickRow},
-        {4, &Planner::clickAny<QComboBox>}, {3, &Planner::clickAny<QWidget>},
-        {8, &Planner::pressEditingKey},  {3, &Planner::pressAnyKey}, {3, &Planner::typeWord},
-        {1, &Planner::typeCharacter},    {1, &Planner::drag},        {1, &Planner::turnWheel},
-        {6, &Planner::pressClosingKey},  {1, &Planner::close}};
+    static constexpr Move dialogMoves[] = {{32, &Planner::clickButton},
+                                           {22, &Planner::fillField},
+                                           {14, &Planner::clickRow},
+                                           {4, &Planner::clickAny<QComboBox>},
+                                           {3, &Planner::clickAny<QWidget>},
+                                           {8, &Planner::pressEditingKey},
+                                           {3, &Planner::pressAnyKey},
+                                           {3, &Planner::typeWord},
+                                           {1, &Planner::typeCharacter},
+                                           {1, &Planner::drag},
+                                           {1, &Planner::turnWheel},
+                                           {6, &Planner::pressClosingKey},
+                                           {1, &Planner::close}};
 
     Dice& dice_;
     Vocabulary vocabulary_;

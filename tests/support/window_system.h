@@ -12,9 +12,10 @@ namespace kelm {
 /// Long enough that two clicks do not make a double click.
 inline constexpr int pauseBetweenClicks = 1000;
 
-inline const std::map<int, Qt::KeyboardModifier> modifierKeys{{Qt::Key_Shift, Qt::ShiftModifier},
-                                                       {Qt::Key_Control, Qt::ControlModifier},
-                                                       {Qt::Key_Alt, Qt::AltModifier}};
+inline const std::map<int, Qt::KeyboardModifier> modifierKeys{
+    {Qt::Key_Shift, Qt::ShiftModifier},
+    {Qt::Key_Control, Qt::ControlModifier},
+    {Qt::Key_Alt, Qt::AltModifier}};
 
 /// Finds the focus a new window when its own has gone.
 void manageFocus();

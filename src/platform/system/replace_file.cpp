@@ -29,7 +29,8 @@ constexpr mode_t ordinaryMode = 0666;
 class TemporaryFile {
 public:
     TemporaryFile(std::string_view directory, mode_t mode)
-        : path_(unusedPathIn(directory)), file_(std::in_place, directory, O_WRONLY | O_TMPFILE, mode) {
+        : path_(unusedPathIn(directory)),
+          file_(std::in_place, directory, O_WRONLY | O_TMPFILE, mode) {
         if (*file_ && fileExists(descriptorPath())) return;
         file_.emplace(path_, O_WRONLY | O_CREAT | O_EXCL, mode);
         removes_ = static_cast<bool>(*file_);
@@ -45,7 +46,8 @@ public:
     /// Afterwards it is on the disk, at `path`, and closed.
     bool finish() {
         if (!file_->sync()) return false;
-        removes_ = removes_ || linkat(AT_FDCWD, descriptorPath().c_str(), AT_FDCWD, path_.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        removes_ = removes_ || linkat(AT_FDCWD, descriptorPath().c_str(), AT_FDCWD, path_.c_str(),
+                                      AT_SYMLINK_FOLLOW) == 0;
         return removes_ && file_->close();
     }
 
@@ -65,7 +67,9 @@ private:
         return stem + std::to_string(number);
     }
 
-    std::string descriptorPath() const { return "/proc/self/fd/" + std::to_string(file_->number()); }
+    std::string descriptorPath() const {
+        return "/proc/self/fd/" + std::to_string(file_->number());
+    }
 
     std::string path_;
     std::optional<Descriptor> file_;
@@ -125,7 +129,7 @@ bool copyAttributes(const std::string& from, const Descriptor& to) {
 bool overwrite(const std::string& path, std::string_view contents) {
     Descriptor file(path, O_WRONLY);
     return file && file.write(contents) && ftruncate(file.number(), contents.size()) == 0 &&
-file.sync() && file.close();
+           file.sync() && file.close();
 }
 
 bool overwriteInPlace(const std::string& path, const struct stat& old, std::string_view contents) {
@@ -135,8 +139,7 @@ bool overwriteInPlace(const std::string& path, const struct stat& old, std::stri
     std::optional<TemporaryFile> aside(std::in_place, directoryOf(path), privateMode);
     std::error_code ignored;
     if (!aside->file()) aside.emplace(fs::temp_directory_path(ignored).native(), privateMode);
-    if (!aside->file() || !aside->file().write(*oldContents) || !aside->finish())
-        return false;
+    if (!aside->file() || !aside->file().write(*oldContents) || !aside->finish()) return false;
 
     if (overwrite(path, contents)) return true;
     if (overwrite(path, *oldContents)) {
