@@ -41,6 +41,7 @@ void RealDesktop::SetUp() {
 
     setenv("DISPLAY", (":" + display.substr(0, display.size() - 1)).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     for (const char* variable : {"KELM_HOME", "HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
         setenv(variable, home.path().c_str(), 1);
     }
