@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
+#include "foundation/pointer_list.h"
 #include "ui/bars/bar_control.h"
 
 namespace kelm {
@@ -21,8 +21,8 @@ public:
 
     template <typename Control, typename... Arguments>
     Control& add(Arguments&&... arguments) {
-        members_.push_back(std::make_unique<Control>(bar_, std::forward<Arguments>(arguments)...));
-        return static_cast<Control&>(*members_.back());
+        members_.append(std::make_unique<Control>(bar_, std::forward<Arguments>(arguments)...));
+        return static_cast<Control&>(*members_.last());
     }
 
     BarControl* find(Command id) const;
@@ -43,7 +43,7 @@ public:
     void paintBorder(Canvas& canvas) const;
 
 protected:
-    const std::vector<std::unique_ptr<BarControl>>& members() const { return members_; }
+    const PointerList<std::unique_ptr<BarControl>>& members() const { return members_; }
 
     int borderWidth() const { return border_ == Border::Sunken ? 1 : 0; }
 
@@ -58,7 +58,7 @@ private:
     Placement placement_;
     Border border_;
     Rect area_;
-    std::vector<std::unique_ptr<BarControl>> members_;
+    PointerList<std::unique_ptr<BarControl>> members_;
 };
 
 /// Members one after another, each overlapping the one before by a pixel.

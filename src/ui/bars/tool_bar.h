@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/pointer_list.h"
 #include "platform/window/frame_window.h"
 #include "ui/bars/control_group.h"
 #include "ui/bars/image_strip.h"
@@ -22,8 +23,8 @@ public:
 
     template <typename Group>
     Group& addGroup(Placement placement, Border border = Border::None) {
-        groups_.push_back(std::make_unique<Group>(*this, placement, border));
-        return static_cast<Group&>(*groups_.back());
+        groups_.append(std::make_unique<Group>(*this, placement, border));
+        return static_cast<Group&>(*groups_.last());
     }
 
     /// Places the groups. Runs by itself whenever the bar's size changes.
@@ -72,7 +73,7 @@ private:
     bool helpShown_ = false;
     bool menuActive_ = false;
     std::vector<Connection> connections_;
-    std::vector<std::unique_ptr<ControlGroup>> groups_;
+    PointerList<std::unique_ptr<ControlGroup>> groups_;
 };
 
 }  // namespace kelm
