@@ -73,7 +73,7 @@ TEST_F(Searching, WithoutFunctionsNoListOpens) {
 
 TEST_F(Searching, EscapeStopsAScan) {
     open("functions.cpp", "\n" + std::string(functions));
-    desktop.keyDown("Esc");
+    const Timer duringTheScan(Milliseconds(0), [&] { desktop.keyDown("Esc"); });
     EXPECT_FALSE(run(FunctionFindNext));
 }
 

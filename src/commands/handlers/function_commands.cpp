@@ -6,6 +6,7 @@
 #include "foundation/ascii.h"
 #include "foundation/busy_cursor.h"
 #include "foundation/message_buffer.h"
+#include "platform/window/application.h"
 #include "regex/regex_match.h"
 #include "tools/output/standard_output_window.h"
 
@@ -35,7 +36,8 @@ public:
         constexpr int linesPerPoll = 20;
         for (line_ += step_; 0 <= line_ && line_ < document_.lineCount(); line_ += step_) {
             if (isHeader()) return true;
-            cancelled_ = passed_++ % linesPerPoll == 0 && isKeyDown(Key::Escape);
+            if (passed_++ % linesPerPoll != 0) continue;
+            cancelled_ = pumpWaitingMessages() || isKeyDown(Key::Escape);
             if (cancelled_) break;
         }
         return false;
