@@ -6,6 +6,7 @@
 #include "foundation/message_buffer.h"
 #include "platform/system/file_system.h"
 #include "platform/system/paths.h"
+#include "platform/window/frame_window.h"
 #include "syntax/color_table.h"
 #include "view/document_window.h"
 #include "view/line_painter.h"
@@ -145,6 +146,7 @@ void EditPane::onScroll(Axis axis, ScrollCode code, int thumb) {
 }
 
 void EditPane::onChar(char character, ShiftState shiftState) {
+    if (window_.frame().activeChild() != &window_) return;
     context_.processor.typeCharacter(character, withoutShift(shiftState));
     updateAfterEdit();
 }

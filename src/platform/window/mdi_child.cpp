@@ -27,6 +27,7 @@ MdiChildPeer::MdiChildPeer(ChildArea& owner) : WindowPeer(new QMdiSubWindow), ar
     trimSystemMenu(*subWindow().systemMenu());
     area.insert(subWindow());
     widget->installEventFilter(this);
+    client()->installEventFilter(this);
     connect(&subWindow(), &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
                 if (now & ~before & Qt::WindowMinimized) area.stepAside(*this);
@@ -47,8 +48,10 @@ void MdiChildPeer::takeFocus() {
     if (shown) client()->setFocus();
 }
 
-bool MdiChildPeer::eventFilter(QObject*, QEvent* event) {
-    if (event->type() != QEvent::Close) return false;
+bool MdiChildPeer::eventFilter(QObject* receiver, QEvent* event) {
+    // Qt hides the contents of a child that is too small for them, and gives the focus to another.
+    if (receiver != widget && event->type() == QEvent::Show && area.active() == this) takeFocus();
+    if (receiver != widget || event->type() != QEvent::Close) return false;
     event->ignore();
     requestClose();
     return true;
