@@ -31,8 +31,9 @@ bool touchesStrip(const XRectangle& area) {
 
 Probe::Probe() : display_(XOpenDisplay(nullptr)) {
     int firstError = 0;
-    if (!display_ || !XDamageQueryExtension(display_, &damageEvent_, &firstError))
+    if (!display_ || !XDamageQueryExtension(display_, &damageEvent_, &firstError)) {
         giveUp("There is no display that reports damage.");
+    }
     XAutoRepeatOff(display_);
     XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
     XSync(display_, False);
@@ -101,8 +102,9 @@ Probe::Pixels Probe::pixels() const {
 XEvent Probe::nextEvent() {
     pollfd connection{.fd = ConnectionNumber(display_), .events = POLLIN};
     while (XPending(display_) == 0) {
-        if (poll(&connection, 1, std::chrono::milliseconds(patience).count()) == 0)
+        if (poll(&connection, 1, std::chrono::milliseconds(patience).count()) == 0) {
             giveUp("Nothing happens on the display.");
+        }
     }
     XEvent event;
     XNextEvent(display_, &event);

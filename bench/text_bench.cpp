@@ -24,8 +24,9 @@ const std::string& sourceFile(const benchmark::State& state) {
     static std::map<int, std::string> paths;
     const int lineCount = static_cast<int>(state.range());
     std::string& path = paths[lineCount];
-    if (path.empty())
+    if (path.empty()) {
         path = directory.write(std::to_string(lineCount) + ".c", generateSource(lineCount));
+    }
     return path;
 }
 

@@ -8,15 +8,17 @@ namespace kelm {
 
 std::string upperCased(std::string_view text) {
     std::string result(text);
-    for (char& c : result)
+    for (char& c : result) {
         c = upperCased(c);
+    }
     return result;
 }
 
 std::string lowerCased(std::string_view text) {
     std::string result(text);
-    for (char& c : result)
+    for (char& c : result) {
         c = lowerCased(c);
+    }
     return result;
 }
 
@@ -27,8 +29,9 @@ std::string capitalized(std::string_view text) {
 }
 
 int leadingNumber(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
+    }
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) text.remove_prefix(1);
 
@@ -47,8 +50,9 @@ std::string zeroPadded(int number, int digits) {
 }
 
 std::string_view trimTrailingBlanks(std::string_view text) {
-    while (text.size() > 1 && text.back() == ' ')
+    while (text.size() > 1 && text.back() == ' ') {
         text.remove_suffix(1);
+    }
     return text;
 }
 

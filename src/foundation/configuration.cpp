@@ -54,8 +54,9 @@ std::string Configuration::directory(InstallDirectory kind) const {
 
 std::string Configuration::fileFilter() const {
     std::string joined;
-    for (const std::string& filter : filters)
+    for (const std::string& filter : filters) {
         joined += filter;
+    }
     return joined;
 }
 
@@ -69,8 +70,9 @@ void Configuration::restoreStartDirectory() const {
 
 /// Whoever uses a directory that could not be made reports that.
 void Configuration::createDirectories() const {
-    for (const Subdirectory& entry : subdirectories)
+    for (const Subdirectory& entry : subdirectories) {
         makeDirectory(joinPath(home_, entry.name));
+    }
 }
 
 }  // namespace kelm

@@ -118,13 +118,15 @@ void DynString::trimTrailing() {
 }
 
 void DynString::toLower() {
-    for (char& c : std::span(text_.get(), length_))
+    for (char& c : std::span(text_.get(), length_)) {
         c = lowerCased(c);
+    }
 }
 
 void DynString::toUpper() {
-    for (char& c : std::span(text_.get(), length_))
+    for (char& c : std::span(text_.get(), length_)) {
         c = upperCased(c);
+    }
 }
 
 void DynString::alignLeft(int width) {

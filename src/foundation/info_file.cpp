@@ -48,14 +48,16 @@ constexpr HeaderField headerFields[] = {
 /// A header's text may fill its field, with no NUL.
 InfoFileHeader readHeader(BinaryReader& file) {
     InfoFileHeader header;
-    for (const auto& [text, width] : headerFields)
+    for (const auto& [text, width] : headerFields) {
         header.*text = file.readData(width).c_str();
+    }
     return header;
 }
 
 void writeHeader(BinaryWriter& file, const InfoFileHeader& header) {
-    for (const auto& [text, width] : headerFields)
+    for (const auto& [text, width] : headerFields) {
         file.writeText(header.*text, width);
+    }
 }
 
 bool checkHeader(const InfoFileHeader& header, InfoKind kind) {

@@ -52,8 +52,9 @@ public:
     Pointer removeLast() { return isEmpty() ? nullptr : remove(std::prev(end())); }
 
     void clear() {
-        while (!isEmpty())
+        while (!isEmpty()) {
             removeFirst();
+        }
     }
 
 private:

@@ -91,8 +91,9 @@ public:
         }
         --entriesLeft_;
         Entry entry;
-        while (const int byte = page_.readByte())
+        while (const int byte = page_.readByte()) {
             entry.name += static_cast<char>(byte);
+        }
         entry.data = page_.readData(dataSize_);
         damaged_ = damaged_ || page_.overrun();
         return damaged_ ? std::nullopt : std::optional(entry);
@@ -175,8 +176,9 @@ std::optional<std::vector<std::string>> readKeywords(const InternalFile& tree) {
 
     std::vector<std::string> keywords;
     LeafReader entries(tree.data, static_cast<int>(pageSize), keywordDataSize);
-    while (auto entry = entries.next())
+    while (auto entry = entries.next()) {
         keywords.push_back(std::move(entry->name));
+    }
     return entries.isDamaged() ? std::nullopt : std::optional(keywords);
 }
 

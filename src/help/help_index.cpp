@@ -36,8 +36,9 @@ std::string indexText(const std::string& path, HelpFileSummary summary) {
     addLine(std::string(std::max<int>(countWidth - std::ssize(count), 0), '0') + count);
     addLine(path);
     std::ranges::for_each(summary.titles, addLine);
-    for (const std::string& keyword : summary.keywords)
+    for (const std::string& keyword : summary.keywords) {
         addLine(keyword.substr(0, maxKeywordLength));
+    }
     return text;
 }
 
@@ -66,8 +67,9 @@ std::string helpIndexPath(const Configuration& configuration, std::string_view h
 std::vector<std::string> installedHelpIndexes(const Configuration& configuration) {
     const std::string directory = configuration.directory(InstallDirectory::Help);
     std::vector<std::string> paths = listFiles(directory, '*' + std::string(indexExtension));
-    for (std::string& path : paths)
+    for (std::string& path : paths) {
         path.insert(0, directory);
+    }
     return paths;
 }
 

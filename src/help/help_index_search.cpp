@@ -16,8 +16,9 @@ HelpSearchResult HelpIndexSearch::search(std::string_view keyword) {
     chosenHit_.reset();
 
     const std::vector<std::string> indexes = installedHelpIndexes(configuration_);
-    for (const std::string& path : indexes)
+    for (const std::string& path : indexes) {
         searchIndexFile(path);
+    }
 
     if (indexes.empty()) {
         reporter_.refuse(message(Text::NoHelpFiles));

@@ -45,12 +45,14 @@ void QuickConfigDialog::listDirectory(const std::string& directory) {
         available_.add(text);
         entries_.push_back(std::move(entry));
     };
-    for (const std::string& name : listFiles(directory, "*.hlp"))
+    for (const std::string& name : listFiles(directory, "*.hlp")) {
         add(name, {.path = joinPath(directory, name), .isFile = true});
+    }
     add(programDirectoryEntry, {directoryOf(manualPath())});
     if (directoryOf(directory) != directory) add("[..]", {directoryOf(directory)});
-    for (const std::string& name : listSubdirectories(directory))
+    for (const std::string& name : listSubdirectories(directory)) {
         add('[' + name + ']', {joinPath(directory, name)});
+    }
 
     directory_.setText(directory);
     enableButtons();
@@ -59,8 +61,9 @@ void QuickConfigDialog::listDirectory(const std::string& directory) {
 void QuickConfigDialog::listInstalled() {
     installed_.clear();
     indexes_ = installedHelpIndexes(configuration());
-    for (const std::string& index : indexes_)
+    for (const std::string& index : indexes_) {
         installed_.add(PathParts(index).name + ".hlp");
+    }
     enableButtons();
 }
 

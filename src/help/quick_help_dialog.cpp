@@ -27,8 +27,9 @@ void QuickHelpDialog::onOk() {
 
 void QuickHelpDialog::showHits() {
     hits_.clear();
-    for (const HelpHit& hit : search_.hits())
+    for (const HelpHit& hit : search_.hits()) {
         hits_.add(hit.title);
+    }
     hits_.select(0);
     if (search_.hits().empty()) {
         focusKeyword();

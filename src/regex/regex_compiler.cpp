@@ -46,8 +46,9 @@ public:
 private:
     Fragment parseRegexExpression() {
         Fragment whole = parseRegexBranch();
-        while (take('|') || take('\n'))
+        while (take('|') || take('\n')) {
             whole = either(whole, parseRegexBranch());
+        }
         return whole;
     }
 
@@ -55,8 +56,9 @@ private:
         grow(stepSize);
         if (atBranchEnd()) return emit(Kind::Nothing);
         Fragment branch = parseRegexPiece();
-        while (!atBranchEnd())
+        while (!atBranchEnd()) {
             branch = join(branch, parseRegexPiece());
+        }
         return branch;
     }
 

@@ -80,8 +80,9 @@ bool RegexMatcher::matchText(const RegexNode& node) {
 bool RegexMatcher::matchRepeats(const RegexNode& node) {
     if (!isFirstVisit(node, position_)) return false;
     const int first = position_;
-    while (isMemberAt(node, position_) && isFirstVisit(node, position_ + 1))
+    while (isMemberAt(node, position_) && isFirstVisit(node, position_ + 1)) {
         ++position_;
+    }
     retreats_.push_back({&node, first, position_ - 1});
     return true;
 }
@@ -90,8 +91,9 @@ bool RegexMatcher::retreat() {
     for (; !retreats_.empty(); retreats_.pop_back()) {
         Retreat& latest = retreats_.back();
         if (const RegexNode& next = program_->nodes[latest.node->next]; next.needsMember()) {
-            while (latest.last >= latest.first && !isMemberAt(next, latest.last))
+            while (latest.last >= latest.first && !isMemberAt(next, latest.last)) {
                 --latest.last;
+            }
         }
         if (latest.last >= latest.first) {
             node_ = latest.node->next;

@@ -12,8 +12,9 @@ void CharacterSet::addOtherCases() {
 }
 
 void CharacterSet::invert() {
-    for (bool& member : members_)
+    for (bool& member : members_) {
         member = !member;
+    }
 }
 
 void RegexProgram::walk(int first,

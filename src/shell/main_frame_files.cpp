@@ -48,8 +48,9 @@ bool MainFrame::openFile(std::string_view path, int line) {
         window = &createDocumentWindow();
         loaded = window->openFile(fullPath);
     }
-    if (!loaded)
+    if (!loaded) {
         showMessageBox(this, message(Text::LoadFailed, fileNameOf(fullPath)), errorCaption);
+    }
     window->show(configuration_.displayMode);
     if (loaded) goToLine(window->pane(), line);
     return loaded;

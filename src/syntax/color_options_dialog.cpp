@@ -15,8 +15,9 @@ constexpr std::array<std::string_view, colorSlotCount> groupNames{
 }  // namespace
 
 ColorListBox::ColorListBox(Dialog& dialog, ControlId id) : OwnerDrawListBox(dialog, id) {
-    for (const PaletteColor& entry : palette)
+    for (const PaletteColor& entry : palette) {
         add(entry.name);
+    }
 }
 
 void ColorListBox::drawItem(Canvas& canvas, int index, const ItemLook& look) {
@@ -45,11 +46,13 @@ void ColorOptionsDialog::onOk() {
 }
 
 void ColorOptionsDialog::fillLists() {
-    for (const ColorPreset& preset : colorPresets)
+    for (const ColorPreset& preset : colorPresets) {
         presets_.add(preset.name);
+    }
     presets_.select(presets_.add(userDefined));
-    for (const std::string_view name : groupNames)
+    for (const std::string_view name : groupNames) {
         groups_.add(name);
+    }
     onPresetPicked();
 }
 

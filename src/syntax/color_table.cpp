@@ -48,8 +48,9 @@ void ColorTable::load() {
 }
 
 void ColorTable::save() {
-    for (const auto& [slot, key] : slotKeys)
+    for (const auto& [slot, key] : slotKeys) {
         configuration_.iniFile().writeInt(section, key, scheme_[static_cast<int>(slot)]);
+    }
 }
 
 void ColorTable::setScheme(const ColorScheme& scheme) {
@@ -60,8 +61,9 @@ void ColorTable::setScheme(const ColorScheme& scheme) {
 
 std::shared_ptr<SyntaxLexer> ColorTable::profileForExtension(std::string_view extension) {
     const std::string path = profileFilePath(configuration_, extension);
-    if (const auto cached = lexerCache_.find(path); cached != lexerCache_.end())
+    if (const auto cached = lexerCache_.find(path); cached != lexerCache_.end()) {
         return cached->second;
+    }
     if (!fileExists(path)) return defaultLexer_;
 
     // A damaged file is cached too, so that it is reported only once.

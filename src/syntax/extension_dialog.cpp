@@ -53,8 +53,9 @@ void ExtensionDialog::fillControls() {
     lineComment_.setText(profile_.lineComment());
     commentStart_.setText(profile_.commentStart());
     commentEnd_.setText(profile_.commentEnd());
-    for (const std::string& keyword : profile_.keywords())
+    for (const std::string& keyword : profile_.keywords()) {
         keywords_.add(keyword);
+    }
     enableButtons();
 }
 
@@ -106,8 +107,9 @@ void ExtensionDialog::onImport() {
         return;
     }
     keywords_.clear();
-    for (const std::string& keyword : *imported)
+    for (const std::string& keyword : *imported) {
         keywords_.add(keyword);
+    }
     keywordsChanged();
 }
 

@@ -35,8 +35,9 @@ void ExtensionOptionsDialog::loadProfiles() {
 
 void ExtensionOptionsDialog::addProfile(ExtensionProfile profile) {
     const std::string extension = profile.extension();
-    if (profiles_.insert_or_assign(extension, std::move(profile)).second)
+    if (profiles_.insert_or_assign(extension, std::move(profile)).second) {
         extensions_.add(extension);
+    }
 }
 
 ExtensionProfile* ExtensionOptionsDialog::selectedProfile() {
@@ -46,8 +47,9 @@ ExtensionProfile* ExtensionOptionsDialog::selectedProfile() {
 
 void ExtensionOptionsDialog::onNew() {
     const std::string extension = profileExtension(extension_.text());
-    if (profiles_.contains(extension) && !ask(message(Text::AskReplaceExtension, extension)))
+    if (profiles_.contains(extension) && !ask(message(Text::AskReplaceExtension, extension))) {
         return;
+    }
 
     ExtensionProfile profile;
     profile.setExtension(extension);

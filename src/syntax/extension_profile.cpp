@@ -51,8 +51,9 @@ ExtensionProfile::ExtensionProfile() {
 
 void ExtensionProfile::setKeywords(KeywordTable keywords) {
     keywords.resize(std::min(keywords.size(), maxKeywordCount));
-    for (std::string& keyword : keywords)
+    for (std::string& keyword : keywords) {
         keyword = keyword.substr(0, maxKeyword);
+    }
     tables_.front() = std::move(keywords);
 }
 
@@ -90,8 +91,9 @@ bool ExtensionProfile::comesBefore(std::string_view first, std::string_view seco
 }
 
 void ExtensionProfile::sortKeywords() {
-    for (KeywordTable& table : tables_)
+    for (KeywordTable& table : tables_) {
         std::ranges::sort(table, std::bind_front(&ExtensionProfile::comesBefore, this));
+    }
 }
 
 void ExtensionProfile::readBody(BinaryReader& body) {
@@ -105,8 +107,9 @@ void ExtensionProfile::readBody(BinaryReader& body) {
     preprocessorChar = static_cast<char>(body.readByte());
     escapeChar = static_cast<char>(body.readByte());
     ignoreCase = body.readWord() != 0;
-    for (KeywordTable& table : tables_)
+    for (KeywordTable& table : tables_) {
         table = readKeywordTable(body);
+    }
 }
 
 BinaryWriter ExtensionProfile::writeBody() const {
@@ -121,8 +124,9 @@ BinaryWriter ExtensionProfile::writeBody() const {
     body.writeByte(preprocessorChar);
     body.writeByte(escapeChar);
     body.writeWord(ignoreCase);
-    for (const KeywordTable& table : tables_)
+    for (const KeywordTable& table : tables_) {
         writeKeywordTable(body, table);
+    }
     return body;
 }
 

@@ -107,10 +107,12 @@ bool CommentTransitionTable::hasSingleCharacterTokens() const {
 }
 
 int CommentTransitionTable::classOf(char character) const {
-    if (hasAt(tokens_.openToken, 0, character) || hasAt(tokens_.closeToken, 1, character))
+    if (hasAt(tokens_.openToken, 0, character) || hasAt(tokens_.closeToken, 1, character)) {
         return Outer;
-    if (hasAt(tokens_.openToken, 1, character) || hasAt(tokens_.closeToken, 0, character))
+    }
+    if (hasAt(tokens_.openToken, 1, character) || hasAt(tokens_.closeToken, 0, character)) {
         return Inner;
+    }
     return Other;
 }
 

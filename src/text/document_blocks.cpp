@@ -125,8 +125,9 @@ bool Document::indentAt(int column, std::string_view indentation) {
     for (int number = lines.first; number <= lines.last; ++number) {
         const TextLine& line = lineAt(number);
         const int index = line.indexOfColumn(column);
-        if (!replaceChars(number, index, 0, line.paddingTo(index).append(indentation)))
+        if (!replaceChars(number, index, 0, line.paddingTo(index).append(indentation))) {
             return false;
+        }
     }
     return true;
 }

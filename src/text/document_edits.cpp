@@ -102,8 +102,9 @@ bool Document::replaceChars(int number, int index, int count, std::string_view t
     if (shared > 0) undoManager_.record(OverwriteCharAction{number, index, std::move(overwritten)});
     index += shared;
     if (count > shared) undoManager_.record(DeleteCharAction{number, index, count - shared});
-    if (newCount > shared)
+    if (newCount > shared) {
         undoManager_.record(InsertCharAction{number, index, std::move(inserted)});
+    }
     return true;
 }
 

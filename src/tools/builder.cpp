@@ -91,8 +91,9 @@ bool Builder::isUsersFile(std::string_view name) const {
 
 /// The name itself, unless a file of the user's has it.
 std::string Builder::scratchName(std::string name) const {
-    while (isUsersFile(name))
+    while (isUsersFile(name)) {
         name.insert(name.rfind('.'), "_");
+    }
     return name;
 }
 

@@ -118,15 +118,17 @@ void ToolManager::load() {
     auto body = toolFile().load();
     if (!body) return;
     const int count = std::min(body->readByte(), maxTools);
-    while (std::ssize(tools_) < count)
+    while (std::ssize(tools_) < count) {
         tools_.push_back(ToolDescriptor::read(*body));
+    }
 }
 
 void ToolManager::save() const {
     BinaryWriter body;
     body.writeByte(static_cast<int>(tools_.size()));
-    for (const ToolDescriptor& tool : tools_)
+    for (const ToolDescriptor& tool : tools_) {
         tool.write(body);
+    }
     toolFile().save(body);
 }
 

@@ -42,8 +42,9 @@ bool DocumentWindow::saveAs(std::string_view path) {
     rebuildTitle();
 
     const std::string extension = extensionOf(fileName());
-    if (!oldExtension.empty() && !extension.empty() && extension != oldExtension)
+    if (!oldExtension.empty() && !extension.empty() && extension != oldExtension) {
         pane_.chooseProfile(fileName());
+    }
     pane_.focus();
     return saved;
 }

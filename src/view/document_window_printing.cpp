@@ -18,12 +18,13 @@ bool isControl(char character) {
 std::string printedText(const Document& document, int number, bool filter) {
     std::string cells;
     for (const char character : document.lineAt(number).text()) {
-        if (filter && isControl(character))
+        if (filter && isControl(character)) {
             cells += ' ';
-        else if (character == '\t')
+        } else if (character == '\t') {
             cells.resize(document.nextTabStop(static_cast<int>(cells.size())), ' ');
-        else
+        } else {
             cells += character;
+        }
     }
     return cells;
 }
@@ -47,8 +48,9 @@ bool DocumentWindow::preparePrintRange(PrintPageInfo& info) {
     }
     // Long lines take several rows, so only laying out the pages before it finds a page's start.
     for (; info.nextPage < info.fromPage && hasRowsLeft(info); ++info.nextPage) {
-        for (int row = 0; row < info.page.linesPerPage(); ++row)
+        for (int row = 0; row < info.page.linesPerPage(); ++row) {
             takePrintRow(info);
+        }
     }
     return hasRowsLeft(info);
 }

@@ -126,23 +126,26 @@ void EditPane::onSize(Size size) {
     const bool centred = centring_ == Centring{document_.cursorLineIndex(), scroller_.posY()};
     scroller_.setViewSize(size);
     invalidate();
-    if (centred)
+    if (centred) {
         centreCursorLine();
-    else
+    } else {
         fitView();
+    }
 }
 
 void EditPane::onScroll(Axis axis, ScrollCode code, int thumb) {
     const Point oldPosition = scroller_.position();
-    if (axis == Axis::Vertical)
+    if (axis == Axis::Vertical) {
         scroller_.scrollVertical(code, thumb);
-    else
+    } else {
         scroller_.scrollHorizontal(code, thumb);
+    }
 
-    if (dragging_)
+    if (dragging_) {
         moveCursorToPoint(dragPoint_);
-    else
+    } else {
         followScroll(oldPosition);
+    }
 }
 
 void EditPane::onChar(char character, ShiftState shiftState) {
@@ -152,10 +155,11 @@ void EditPane::onChar(char character, ShiftState shiftState) {
 }
 
 void EditPane::onFocus(bool gained) {
-    if (gained)
+    if (gained) {
         fitView();
-    else if (dragging_)
+    } else if (dragging_) {
         endDrag();
+    }
 }
 
 void EditPane::updateExtent() {

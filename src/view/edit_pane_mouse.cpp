@@ -25,12 +25,13 @@ void EditPane::onButtonDown(const MouseEvent& event) {
 }
 
 void EditPane::onDoubleClick(const MouseEvent& event) {
-    if (event.button != MouseButton::Left)
+    if (event.button != MouseButton::Left) {
         onButtonDown(event);
-    else if (context_.processor.runHandler(Command::MarkWordCurrent))
+    } else if (context_.processor.runHandler(Command::MarkWordCurrent)) {
         updateAfterEdit();
-    else
+    } else {
         context_.reporter.refuse(message(Text::NotOverWord));
+    }
 }
 
 void EditPane::onMouseMove(const MouseEvent& event) {

@@ -31,8 +31,9 @@ void LinePainter::paint() {
     const int last = scroller_.pointToCell({area_.left, area_.bottom - 1}).line;
     for (int number = first; number <= last; ++number) {
         const int top = scroller_.cellToClient({0, number}).y;
-        if (canvas_.needsPaint({area_.left, top, area_.right, top + scroller_.cellSize().height}))
+        if (canvas_.needsPaint({area_.left, top, area_.right, top + scroller_.cellSize().height})) {
             drawLine(number);
+        }
     }
 }
 

@@ -39,10 +39,11 @@ void PaneScroller::centreLine(int line) {
 void PaneScroller::scrollIntoView(int column, int line, int width) {
     const int end = column + width;
     int firstColumn = posX();
-    if (end < visibleColumns())
+    if (end < visibleColumns()) {
         firstColumn = 0;
-    else if (end >= visibleCells().right)
+    } else if (end >= visibleCells().right) {
         firstColumn = column - visibleColumns() / 2;
+    }
     extendReach({end, line});
     scrollTo(firstColumn, line - visibleLines() / 2);
 }

@@ -63,8 +63,9 @@ void Scroller::autoScrollStep(Point mouse) {
 void Scroller::setGeometry(Size step, Size viewSize) {
     step_ = step;
     viewSize_ = viewSize;
-    if (viewSize.width > 0)
+    if (viewSize.width > 0) {
         x_.page = std::max(1, (viewSize.width + 1) / step.width / pagesAcrossView - 1);
+    }
     if (viewSize.height > 0) y_.page = std::max(1, (viewSize.height + 1) / step.height - 1);
 }
 

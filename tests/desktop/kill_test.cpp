@@ -103,8 +103,9 @@ TEST_F(KilledEditor, LeavesAFileWhollyOldOrWhollyNew) {
         tally["Stray files"] += removeStrayFiles();
     }
     std::cout << "A save took " << duration / 1ms << " ms\n";
-    for (const auto& [outcome, count] : tally)
+    for (const auto& [outcome, count] : tally) {
         std::cout << outcome << ": " << count << '\n';
+    }
 }
 
 }  // namespace

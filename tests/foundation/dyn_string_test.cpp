@@ -53,8 +53,9 @@ TEST(DynString, GrowsInSmallStepsWithoutLimit) {
     DynString copy = original;
     EXPECT_EQ(original.capacity(), 19);
     EXPECT_EQ(copy.capacity(), 16);
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 14; ++i) {
         copy.append('x');
+    }
     EXPECT_EQ(copy.capacity(), 31);
 
     copy.append(DynString('y', 70'000));

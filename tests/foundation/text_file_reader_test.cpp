@@ -15,8 +15,9 @@ struct TextFileReaderTest : testing::Test {
         reader.emplace(scratch.write("file", contents), ends);
         EXPECT_TRUE(reader->open());
         Lines lines;
-        while (const auto line = reader->readLine(longest))
+        while (const auto line = reader->readLine(longest)) {
             lines.emplace_back(*line);
+        }
         return lines;
     }
 
@@ -37,8 +38,9 @@ TEST_F(TextFileReaderTest, SplitsAtLineEndsAndAtTheLimit) {
         {"1234\r\n12345\r\n12345678\r\n", LineEnds::CrLf, {"1234", "1234", "5", "1234", "5678"}},
         {"1234\n12345\n123456", LineEnds::Lf, {"1234", "1234", "5", "1234", "56"}},
     };
-    for (const auto& [contents, ends, lines] : cases)
+    for (const auto& [contents, ends, lines] : cases) {
         EXPECT_EQ(read(contents, ends, 4), lines);
+    }
 }
 
 TEST_F(TextFileReaderTest, BlockBordersDoNotShow) {

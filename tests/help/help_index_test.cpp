@@ -17,8 +17,9 @@ using namespace std::string_literals;
 
 std::vector<std::string> numberedKeywords(int count) {
     std::vector<std::string> keywords;
-    for (int number = 1000; number < 1000 + count; ++number)
+    for (int number = 1000; number < 1000 + count; ++number) {
         keywords.push_back("keyword" + std::to_string(number));
+    }
     return keywords;
 }
 
@@ -45,8 +46,9 @@ TEST_F(HelpIndexTest, HoldsTheCountThePathTheTitleAndTheKeywordsOfEveryPage) {
     ASSERT_EQ(buildHelpIndex(files.path("Big"), files.path("Big.KIX")), Done);
 
     std::string expected = "01234\r\n" + path + "\r\nSample\r\n";
-    for (const std::string& keyword : numberedKeywords(1234))
+    for (const std::string& keyword : numberedKeywords(1234)) {
         expected += keyword + "\r\n";
+    }
     EXPECT_EQ(files.read("Big.KIX"), expected);
 }
 
@@ -130,15 +132,17 @@ TEST_F(HelpSearchTest, FindsEachFileOnceByTheBeginningOfAKeyword) {
     EXPECT_EQ(search.hits()[1].title, "About lib.2");
     EXPECT_EQ(search.search("rea"), OneHit);
     EXPECT_EQ(search.chosenHelpFile(), second);
-    for (const char* absent : {"reader", "tail", "About"})
+    for (const char* absent : {"reader", "tail", "About"}) {
         EXPECT_EQ(search.search(absent), NoHit) << absent;
+    }
     EXPECT_EQ(reporter.last(), "Topic 'About' not found.");
 }
 
 TEST_F(HelpSearchTest, KeepsTwentyHitsAndStillDeletesTheIndexOfAFileThatHasGone) {
     const std::string kept = install("a", {"word"});
-    for (char letter = 'b'; letter < 'z'; ++letter)
+    for (char letter = 'b'; letter < 'z'; ++letter) {
         buildHelpIndex(kept, helpIndexPath(configuration, std::string(1, letter)));
+    }
     const std::string gone = install("z", {"word"});
     removeFile(gone);
 

@@ -16,8 +16,9 @@ inline std::string writeHelpFile(const ScratchDirectory& directory, const std::s
                                  const std::string& title,
                                  const std::vector<std::string>& keywords) {
     std::string source = "\\title " + title + "\n\n\\C{topic} Topic\n\nText.\n";
-    for (const std::string& keyword : keywords)
+    for (const std::string& keyword : keywords) {
         source += "\n\\i{" + keyword + "}\n";
+    }
     const std::string path = directory.path(name + ".hlp");
     const std::string command = "halibut --winhelp=" + quoteForShell(path) + ' ' +
                                 quoteForShell(directory.write(name + ".but", source));

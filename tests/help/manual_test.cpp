@@ -24,8 +24,9 @@ struct ManualTest : EditorFixture {
 
 TEST_F(ManualTest, EveryDialogAndEveryMenuItemHasATopic) {
     std::vector<std::pair<int, std::string_view>> contexts;
-    for (int number = 50; number <= 80; ++number)
+    for (int number = 50; number <= 80; ++number) {
         contexts.emplace_back(number, helpContextOf(static_cast<DialogNumber>(number)));
+    }
 
     MenuBar menus = mainMenuBar();
     menus.push_back(editPaneMenu());

@@ -69,8 +69,9 @@ TEST_F(QuickHelpTest, ConfigurationWalksDirectoriesReportsABadFileAndRemoves) {
 }
 
 TEST_F(QuickHelpTest, SeveralFilesAreOfferedAndTheChosenOneOpens) {
-    for (const char* name : {"a", "b", "c"})
+    for (const char* name : {"a", "b", "c"}) {
         install(name, {"printf"});
+    }
     openWithCursor("pri|nt");
     dialogs.expectDialog("Quick Help", [](DialogUser& user) {
         EXPECT_THAT(user.items(Hits), ElementsAre("About a", "About b", "About c"));

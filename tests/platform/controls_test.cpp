@@ -68,8 +68,9 @@ struct ControlsTest : DialogFixture {
 
 TEST_F(ControlsTest, FieldsGiveBackEveryByteAlsoAfterAnEdit) {
     std::string bytes;
-    for (int value = 1; value < 256; ++value)
+    for (int value = 1; value < 256; ++value) {
         bytes += static_cast<char>(value);
+    }
     const std::string path = "/caf\xC3\xA9/latin\xE9.c";
 
     dialog.text.setText(bytes);
@@ -148,8 +149,9 @@ TEST_F(ControlsTest, EnterPressesTheDefaultButtonFromAnyFieldUnlessItIsDisabled)
 }
 
 TEST_F(ControlsTest, ListSortsFindsAndKeepsItsSelection) {
-    for (const char* item : {"beta", "9lives", "Alpha", "<none>", "alphabet"})
+    for (const char* item : {"beta", "9lives", "Alpha", "<none>", "alphabet"}) {
         dialog.list.add(item);
+    }
     EXPECT_THAT(dialog.list.items(), ElementsAre("<none>", "9lives", "Alpha", "alphabet", "beta"));
     EXPECT_EQ(dialog.list.findPrefix("ALPHAB"), 3);
     EXPECT_EQ(dialog.list.find("alpha"), std::nullopt);

@@ -56,8 +56,9 @@ TEST(Paths, WildcardsMatchInAnyCase) {
 
 TEST(Paths, ListingsTellFilesFromDirectories) {
     const ScratchDirectory scratch;
-    for (const char* name : {"b.c", "A.C", "b.h", "folder.c/inner.c"})
+    for (const char* name : {"b.c", "A.C", "b.h", "folder.c/inner.c"}) {
         scratch.write(name, "");
+    }
     EXPECT_THAT(listFiles(scratch.path(), "*.c"), ElementsAre("A.C", "b.c"));
     EXPECT_THAT(listSubdirectories(scratch.path()), ElementsAre("folder.c"));
     EXPECT_THAT(listFiles(scratch.path("missing"), "*"), ElementsAre());

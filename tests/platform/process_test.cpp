@@ -28,8 +28,9 @@ struct ProcessTest : testing::Test {
 
     int run(std::string_view command, ShowMode mode = ShowMode::Hidden) const {
         const auto process = Process::start(request(command, mode));
-        while (!process->exitStatus())
+        while (!process->exitStatus()) {
             std::this_thread::yield();
+        }
         return *process->exitStatus();
     }
 

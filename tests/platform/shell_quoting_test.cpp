@@ -13,8 +13,9 @@ namespace {
 
 std::string everyByte() {
     std::string bytes;
-    for (int byte = 1; byte < 256; ++byte)
+    for (int byte = 1; byte < 256; ++byte) {
         bytes += static_cast<char>(byte);
+    }
     return bytes;
 }
 
@@ -26,8 +27,9 @@ const std::string values[] = {
 /// Puts the value in the place of each '@'.
 std::string filled(std::string_view pattern, std::string_view value) {
     std::string line;
-    for (const char c : pattern)
+    for (const char c : pattern) {
         line += c == '@' ? quoteForShell(value, line) : std::string(1, c);
+    }
     return line;
 }
 

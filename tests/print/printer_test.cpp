@@ -102,16 +102,18 @@ TEST_F(PrinterTest, CopiesOfARangeAreThosePagesOfTheWholeInOneFile) {
 TEST_F(PrinterTest, NoBlankPageFollowsAFullOne) {
     open("many.txt", [] {
         std::string text;
-        while (text.size() < 400)
+        while (text.size() < 400) {
             text += "x\n";
+        }
         return text;
     }());
     print();
     const std::string fullPage = printedPages().front();
 
     std::string text;
-    for (const char character : fullPage)
+    for (const char character : fullPage) {
         text += {character, '\n'};
+    }
     open("full.txt", text);
     print();
     EXPECT_THAT(printedPages(), ElementsAre(fullPage));

@@ -123,8 +123,9 @@ TEST(Regex, EachSearchHasItsOwnCaseAndStartAndAFailureKeepsTheLastMatch) {
 
 std::string randomText(std::mt19937& random, std::initializer_list<const char*> pieces, int most) {
     std::string text;
-    for (auto left = random() % most; left > 0; --left)
+    for (auto left = random() % most; left > 0; --left) {
         text += pieces.begin()[random() % pieces.size()];
+    }
     return text;
 }
 

@@ -22,15 +22,17 @@ int main(int argc, char** argv)
 
 std::string repeated(std::string_view text, int count) {
     std::string all;
-    while (count-- > 0)
+    while (count-- > 0) {
         all += text;
+    }
     return all;
 }
 
 std::string everyByte() {
     std::string bytes;
-    for (int byte = 255; byte >= 0; --byte)
+    for (int byte = 255; byte >= 0; --byte) {
         bytes += static_cast<char>(byte);
+    }
     return bytes;
 }
 

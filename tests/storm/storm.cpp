@@ -77,8 +77,9 @@ void Storm::startEditor(InstanceServer& server) {
     changeDirectory(work_);
     frame_.emplace(desktop_.application(), server, home_, CommandLine());
     Options& options = frame_->configuration();
-    for (const auto option : switches)
+    for (const auto option : switches) {
         options.*option ^= dice_.oneIn(6);
+    }
     options.displayMode = dice_.pick({ShowMode::Normal, ShowMode::Maximized});
 
     frame_->setBounds(Rect::at({}, startingSize));
@@ -132,8 +133,9 @@ void Storm::windDown() {
 }
 
 std::string Storm::sendCommand() {
-    if (dice_.oneIn(30))
+    if (dice_.oneIn(30)) {
         return post(dice_.pick({Command::CompilerCompile, Command::CompilerOutputNext}));
+    }
     if (dice_.oneIn(50)) return post(Command::FirstChildWindow + dice_.between(-20, 10));
     return post(dice_.pick(CommandTable::entries()).id);
 }

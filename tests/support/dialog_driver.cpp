@@ -48,8 +48,9 @@ QLineEdit& nameFieldOf(const QDialog& dialog) {
 QString nameFieldText(const std::vector<std::string>& paths) {
     if (paths.size() == 1) return pathToQt(paths.front());
     QString text;
-    for (const std::string& path : paths)
+    for (const std::string& path : paths) {
         text += u'"' + pathToQt(path) + "\" ";
+    }
     return text;
 }
 

@@ -25,11 +25,13 @@ public:
     /// One of some items that have a `weight`, each as likely as that says.
     const auto& pickWeighted(const auto& items) {
         int total = 0;
-        for (const auto& item : items)
+        for (const auto& item : items) {
             total += item.weight;
+        }
         auto item = std::begin(items);
-        for (int rest = below(total); rest >= item->weight; ++item)
+        for (int rest = below(total); rest >= item->weight; ++item) {
             rest -= item->weight;
+        }
         return *item;
     }
 

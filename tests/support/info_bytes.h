@@ -18,8 +18,9 @@ inline std::string field(std::string_view text, int width) {
 
 inline std::string words(std::initializer_list<int> values) {
     std::string bytes;
-    for (const int value : values)
+    for (const int value : values) {
         bytes += {static_cast<char>(value), static_cast<char>(value >> 8)};
+    }
     return bytes;
 }
 

@@ -28,8 +28,9 @@ void InputQueue::holdModifiers(Qt::KeyboardModifiers modifiers) {
 void InputQueue::stroke(QKeyCombination key, int repeats) {
     const bool modified = key.keyboardModifiers() != Qt::NoModifier;
     if (modified) holdModifiers(key.keyboardModifiers());
-    for (int count = 0; count <= repeats; ++count)
+    for (int count = 0; count <= repeats; ++count) {
         addKey(QEvent::KeyPress, key.key(), count > 0);
+    }
     addKey(QEvent::KeyRelease, key.key());
     if (modified) holdModifiers({});
 }

@@ -78,8 +78,9 @@ private:
 
         std::vector<QWidget*> windows;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowType() != Qt::ToolTip)
+            if (window->isVisible() && window->windowType() != Qt::ToolTip) {
                 windows.push_back(window);
+            }
         }
         std::ranges::sort(windows, {}, &QWidget::windowTitle);
         QWidget* chosen = dice_.pick(windows);

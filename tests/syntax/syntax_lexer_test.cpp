@@ -42,8 +42,9 @@ TEST_F(SyntaxLexerTest, CutsLinesByTheBuiltInProfile) {
         {R"("\\\"" "open\)", R"(s«"\\\""»p« »s«"open\»)"},
         {"x\\", "p«x»p«\\»"},
     };
-    for (const auto& [text, tokens] : cases)
+    for (const auto& [text, tokens] : cases) {
         EXPECT_EQ(tokensOf(text), tokens);
+    }
 }
 
 TEST_F(SyntaxLexerTest, FollowsAnotherProfile) {

@@ -173,8 +173,9 @@ TEST_F(CompilerTest, ResultsWaitForAModalDialog) {
         work.write("go", "");
         int ticks = 0;
         const Timer timer(Milliseconds(20), [&] { ticks += fileExists("done"); });
-        while (ticks < 5)
+        while (ticks < 5) {
             pumpWaitingMessages();
+        }
         EXPECT_THAT(output(), SizeIs(5));
     });
     EXPECT_EQ(runToEnd(Command::CompilerSetup), clean);

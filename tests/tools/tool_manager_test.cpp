@@ -24,8 +24,9 @@ struct ToolManagerTest : ToolsFixture {
     void restartWithTools(const std::vector<ToolDescriptor>& list) {
         BinaryWriter body;
         body.writeByte(static_cast<int>(list.size()));
-        for (const ToolDescriptor& tool : list)
+        for (const ToolDescriptor& tool : list) {
             tool.write(body);
+        }
         InfoFile(InfoKind::ToolList, toolFile(), frame().statusBar()).save(body);
         restart();
     }

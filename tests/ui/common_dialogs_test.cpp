@@ -60,8 +60,9 @@ TEST_F(CommonDialogsTest, ATypedPatternIsOfferedAgainUntilATypeIsPicked) {
     });
     driver.expectDialog("Open", [&](DialogUser&) { desktop.press("Alt+T Down"); });
     driver.expectFileDialog({});
-    for (int run = 0; run < 3; ++run)
+    for (int run = 0; run < 3; ++run) {
         open.run();
+    }
 
     EXPECT_EQ(driver.fileDialogs[1].name, "*.txt");
     EXPECT_EQ(driver.fileDialogs[2].name, "");
@@ -85,8 +86,9 @@ TEST_F(CommonDialogsTest, SaveAsksBeforeOverwritingAndNeedsItsDirectory) {
 }
 
 TEST_F(CommonDialogsTest, OddNamesAreNeverTakenForTheirNeighbours) {
-    for (const char* neighbour : {"b.c", "caf?.c", "caf\xEF\xBF\xBD.c", "a.c", "d?/a.c"})
+    for (const char* neighbour : {"b.c", "caf?.c", "caf\xEF\xBF\xBD.c", "a.c", "d?/a.c"}) {
         files.write(neighbour, "");
+    }
     for (const char* name : {"a\"b.c", "caf\xE9.c", "d\xE9/a.c"}) {
         const std::string path = files.write(name, "");
         changeDirectory(files.path());

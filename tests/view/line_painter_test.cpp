@@ -43,8 +43,9 @@ struct LinePainterTest : ViewFixture {
             pixels, {}, [](Color color) { return color.red + color.green + color.blue; });
         const auto full = [](int part) { return static_cast<std::uint8_t>(part > 96 ? 255 : 0); };
         for (const char letter : std::string_view(" cpkndsy")) {
-            if (colorOf(letter) == Color{full(ink.red), full(ink.green), full(ink.blue)})
+            if (colorOf(letter) == Color{full(ink.red), full(ink.green), full(ink.blue)}) {
                 return letter;
+            }
         }
         return '?';
     }
@@ -81,8 +82,9 @@ TEST_F(LinePainterTest, ShowsTheThreeMarks) {
     for (const auto& [type, expected] : cases) {
         mark(type, {4, 0}, {2, 2});
         std::string rows;
-        for (int line = 0; line < 4; ++line)
+        for (int line = 0; line < 4; ++line) {
             rows += rowOf(line, 6) + "|";
+        }
         EXPECT_EQ(rows, expected);
     }
     mark(MarkType::Line, {0, 3}, {0, 3});
@@ -94,8 +96,9 @@ TEST_F(LinePainterTest, ShowsTheThreeMarks) {
 
 TEST_F(LinePainterTest, ScrollingAndEditingLeaveNoStalePixels) {
     std::string text;
-    for (int line = 0; line < 100; ++line)
+    for (int line = 0; line < 100; ++line) {
         text += std::string(line % 7, 'W') + "\"a\tb\"\tif\t" + std::string(90, 'M') + "\tend\n";
+    }
     open(text);
     mark(MarkType::Column, {3, 2}, {70, 30});
     for (const Point position : {Point{1, 0}, {2, 0}, {7, 3}, {6, 2}, {40, 60}, {39, 61}}) {

@@ -51,8 +51,9 @@ struct ViewFixture : testing::Test {
 
     static std::string numberedLines(int count) {
         std::string text;
-        for (int line = 0; line < count; ++line)
+        for (int line = 0; line < count; ++line) {
             text += "line " + std::to_string(line) + "\n";
+        }
         return text;
     }
 

@@ -85,8 +85,9 @@ bool fileInsertAtCursor(CommandProcessor& processor) {
     std::ranges::reverse(paths);
     for (const std::string& path : paths) {
         const bool inserted = document.insertFile(path, document.cursorLineIndex());
-        if (!reportTransfer(processor, inserted, path, Text::FileInserted, Text::InsertFailed))
+        if (!reportTransfer(processor, inserted, path, Text::FileInserted, Text::InsertFailed)) {
             return false;
+        }
     }
     return !paths.empty();
 }
@@ -106,8 +107,9 @@ bool fileSaveAs(CommandProcessor& processor) {
 bool fileSaveAll(CommandProcessor& processor) {
     const BusyCursor busy;
     for (MdiChild* child : processor.parts().window.children()) {
-        if (DocumentWindow* window = asDocumentWindow(child))
+        if (DocumentWindow* window = asDocumentWindow(child)) {
             processor.frame().saveDocument(*window);
+        }
     }
     return true;
 }

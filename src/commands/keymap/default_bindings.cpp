@@ -91,8 +91,9 @@ constexpr KeyBinding trailingBindings[] = {
 std::vector<KeyBinding> defaultBindings() {
     std::vector bindings(std::begin(leadingBindings), std::end(leadingBindings));
     const auto bindFunctionKeys = [&](ShiftState shiftState, Command first, Command last) {
-        for (int index = 0; first + index <= last; ++index)
+        for (int index = 0; first + index <= last; ++index) {
             bindings.push_back({{functionKey(index + 1), shiftState}, first + index});
+        }
     };
     bindFunctionKeys(control | shift, ToolsExecute1, ToolsExecute15);
     bindFunctionKeys(alt | shift, MacroExecute1, MacroExecute15);

@@ -38,12 +38,15 @@ void KeyBindingDialog::loadKeymap() {
 }
 
 void KeyBindingDialog::fillLists() {
-    for (const PrefixKey& prefix : prefixKeys_.entries())
+    for (const PrefixKey& prefix : prefixKeys_.entries()) {
         prefixKey_.add(prefix.name);
-    for (const VirtualKeyName& name : virtualKeyNames())
+    }
+    for (const VirtualKeyName& name : virtualKeyNames()) {
         keyCode_.add(name.symbolicName);
-    for (const CommandTableEntry& entry : CommandTable::entries())
+    }
+    for (const CommandTableEntry& entry : CommandTable::entries()) {
         functions_.add(entry.name);
+    }
     prefixKey_.select(0);
     keyCode_.select(0);
 }

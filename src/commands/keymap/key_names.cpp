@@ -60,8 +60,9 @@ std::vector<VirtualKeyName> buildNames() {
         }
     };
     addNumbered(characterKey('0'), "", 0, 9);
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
         names.push_back(nameOf({letter, {&letter, 1}}));
+    }
     addKeys(controlKeys);
     addNumbered(Key::Numpad0, "NUMPAD", 0, 9);
     addKeys(operatorKeys);
@@ -88,8 +89,9 @@ std::string keyText(KeyStroke key) {
     const int shiftState = static_cast<int>(key.shiftState);
     if (shiftState >= std::ssize(shiftTexts)) return {};
     std::string text(shiftTexts[shiftState]);
-    if (const auto index = indexOfVirtualKey(key.keyCode))
+    if (const auto index = indexOfVirtualKey(key.keyCode)) {
         text += virtualKeyNames()[*index].displayName;
+    }
     return text;
 }
 

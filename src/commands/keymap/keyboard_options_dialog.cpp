@@ -34,17 +34,20 @@ private:
     void fillKeymapList() {
         const BusyCursor busy;
         keymaps_.clear();
-        for (const std::string& name : keymapNames(configuration()))
+        for (const std::string& name : keymapNames(configuration())) {
             keymaps_.add(name);
+        }
         currentName_.setText(configuredName());
         updateButtons();
     }
 
     void updateButtons() {
-        for (PushButton* button : {&new_, &import_})
+        for (PushButton* button : {&new_, &import_}) {
             button->setEnabled(!newName_.isEmpty());
-        for (PushButton* button : {&edit_, &delete_, &export_, &apply_})
+        }
+        for (PushButton* button : {&edit_, &delete_, &export_, &apply_}) {
             button->setEnabled(keymaps_.selection().has_value());
+        }
     }
 
     void onNew() {

@@ -40,8 +40,9 @@ KeymapTable readTable(BinaryReader& body) {
     KeymapTable table{readKey(body), {}};
     const int stored = body.readWord();
     const int kept = std::min(stored, Keymap::maxBindings);
-    for (int index = 0; index < kept; ++index)
+    for (int index = 0; index < kept; ++index) {
         table.bindings.push_back({readKey(body), readCommand(body)});
+    }
     body.readData(std::min((stored - kept) * bindingSize, body.remaining()));
     return table;
 }
@@ -81,8 +82,9 @@ bool Keymap::save(std::string_view name, const Configuration& configuration,
     BinaryWriter body;
     body.writeWord(cuaMarking_);
     body.writeWord(std::ssize(tables_));
-    for (const KeymapTable& table : tables_)
+    for (const KeymapTable& table : tables_) {
         writeTable(body, table);
+    }
     const auto file = keymapFile(name, configuration, reporter);
     return file && file->save(body);
 }

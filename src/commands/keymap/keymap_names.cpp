@@ -36,8 +36,9 @@ std::optional<std::string> keymapFilePath(std::string_view name,
 std::vector<std::string> keymapNames(const Configuration& configuration) {
     const std::string directory = configuration.directory(InstallDirectory::Configuration);
     std::set<std::string> stored;
-    for (const std::string& fileName : listFiles(directory, keymapPattern))
+    for (const std::string& fileName : listFiles(directory, keymapPattern)) {
         stored.insert(normalizedKeymapName(fileName));
+    }
     std::vector<std::string> names{std::string(defaultKeymapName)};
     names.insert(names.end(), stored.begin(), stored.end());
     return names;

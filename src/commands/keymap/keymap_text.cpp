@@ -22,8 +22,9 @@ std::string keyColumns(KeyStroke key) {
 void writeTable(std::ostream& text, KeymapTable table) {
     std::ranges::stable_sort(table.bindings, {}, &KeyBinding::command);
     text << keyColumns(table.prefix) << zeroPadded(std::ssize(table.bindings), 5) << lineEnd;
-    for (const KeyBinding& binding : table.bindings)
+    for (const KeyBinding& binding : table.bindings) {
         text << keyColumns(binding.key) << CommandTable::nameOf(binding.command) << lineEnd;
+    }
 }
 
 /// Zero once the text has ended or stopped making sense.
@@ -46,8 +47,9 @@ Command readCommand(std::istream& text) {
 KeymapTable readTable(std::istream& text) {
     KeymapTable table{readKey(text), {}};
     const int count = readNumber(text);
-    for (int index = 0; index < count && text; ++index)
+    for (int index = 0; index < count && text; ++index) {
         table.bindings.push_back({readKey(text), readCommand(text)});
+    }
     table.bindings.resize(std::min(count, Keymap::maxBindings));
     return table;
 }
@@ -60,16 +62,18 @@ std::optional<Keymap> Keymap::importText(std::string_view path) {
     keymap.cuaMarking_ = readNumber(text) != 0;
     const int tableCount = std::min<int>(readNumber(text), maxTables);
     if (!text) return std::nullopt;
-    for (int index = 0; index < tableCount && text; ++index)
+    for (int index = 0; index < tableCount && text; ++index) {
         keymap.tables_.push_back(readTable(text));
+    }
     return keymap;
 }
 
 bool Keymap::exportText(std::string_view path) const {
     std::ostringstream text;
     text << cuaMarking_ << lineEnd << tables_.size() << lineEnd;
-    for (const KeymapTable& table : tables_)
+    for (const KeymapTable& table : tables_) {
         writeTable(text, table);
+    }
     return replaceFile(path, text.view());
 }
 

@@ -78,8 +78,9 @@ bool KeyboardMacro::playRepeated(int count) {
     lastPump_ = runningTime();
     for (int round = 0; round < count; ++round) {
         if (refuseWhileRecording()) return false;
-        for (const MacroStep& step : steps)
+        for (const MacroStep& step : steps) {
             playStep(step);
+        }
     }
     reporter_.inform(message(Text::PlaybackComplete));
     return true;
@@ -109,16 +110,18 @@ bool KeyboardMacro::load(std::string_view path) {
     recording_ = false;
     if (body->isCurrentVersion && !body->atEnd()) {
         steps_.clear();
-        while (!body->atEnd())
+        while (!body->atEnd()) {
             steps_.push_back(readStep(*body));
+        }
     }
     return true;
 }
 
 bool KeyboardMacro::save(std::string_view path) const {
     BinaryWriter body;
-    for (const MacroStep& step : steps_)
+    for (const MacroStep& step : steps_) {
         writeStep(body, step);
+    }
     return InfoFile(InfoKind::Macro, std::string(path), reporter_).save(body);
 }
 

@@ -35,15 +35,17 @@ MacroMenuList::MacroMenuList(DialogContext context) : context_(std::move(context
 
 void MacroMenuList::load() {
     const InfoFile file = macroListFile(context_);
-    if (auto body = file.load())
+    if (auto body = file.load()) {
         items_ = file.readRecords(*body, std::min(body->readByte(), maxItems), readItem);
+    }
 }
 
 void MacroMenuList::save() const {
     BinaryWriter body;
     body.writeByte(std::ssize(items_));
-    for (const MacroMenuItem& item : items_)
+    for (const MacroMenuItem& item : items_) {
         writeItem(body, item);
+    }
     macroListFile(context_).save(body);
 }
 

@@ -17,8 +17,9 @@ MacroOptionsDialog::MacroOptionsDialog(const DialogContext& context,
     add_.onClick = [this] { onAdd(); };
     update_.onClick = [this] { onUpdate(); };
     delete_.onClick = list_.onDeleteKey = [this] { onDelete(); };
-    for (const MacroMenuItem& item : items_)
+    for (const MacroMenuItem& item : items_) {
         list_.add(item.menuText);
+    }
     resetDetails();
 }
 

@@ -21,8 +21,9 @@ TemplateOptionsDialog::TemplateOptionsDialog(const DialogContext& context,
     add_.onClick = [this] { onAdd(); };
     update_.onClick = [this] { onUpdate(); };
     delete_.onClick = list_.onDeleteKey = [this] { onDelete(); };
-    for (const ElectricTemplate& entry : templates)
+    for (const ElectricTemplate& entry : templates) {
         insert(entry);
+    }
     updateButtons();
 }
 

@@ -70,8 +70,9 @@ void TemplateSet::load() {
 void TemplateSet::save() const {
     BinaryWriter body;
     body.writeWord(std::ssize(templates_));
-    for (const ElectricTemplate& entry : templates_)
+    for (const ElectricTemplate& entry : templates_) {
         writeTemplate(body, entry);
+    }
     templateFile(context_).save(body);
 }
 

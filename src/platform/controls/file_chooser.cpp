@@ -27,8 +27,9 @@ QStringList nameFiltersOf(std::string_view patterns) {
 
 /// Qt can neither list nor enter a directory whose path is not UTF-8.
 std::string nearestListable(std::string directory) {
-    while (!isValidUtf8(directory))
+    while (!isValidUtf8(directory)) {
         directory = directoryOf(directory);
+    }
     return directory;
 }
 
@@ -68,8 +69,9 @@ public:
     void done(int result) override {
         if (result != Accepted) return QFileDialog::done(result);
         std::vector<std::string> paths;
-        for (const QString& path : selectedFiles())
+        for (const QString& path : selectedFiles()) {
             paths.push_back(pathFromQt(path));
+        }
         finish(std::move(paths));
     }
 

@@ -16,8 +16,9 @@ std::shared_ptr<const ImagePeer> peerOf(const QImage& image) {
 QImage load(Xpm picture, std::optional<Color> keyColor) {
     QImage image(picture);
     for (int index = 0; index < image.colorCount(); ++index) {
-        if (keyColor == fromQt(QColor(image.color(index))))
+        if (keyColor == fromQt(QColor(image.color(index)))) {
             image.setColor(index, qRgba(0, 0, 0, 0));
+        }
     }
     return image;
 }

@@ -60,8 +60,9 @@ void HelpWidget::layOut() {
     label->setBuddy(keyword_);
 
     auto* row = new QHBoxLayout;
-    for (QPushButton* button : {contents_, index_, back_})
+    for (QPushButton* button : {contents_, index_, back_}) {
         row->addWidget(button);
+    }
     row->addSpacing(pageMargin);
     row->addWidget(label);
     row->addWidget(keyword_);
@@ -90,8 +91,9 @@ void HelpWidget::load(std::string_view helpFile) {
     if (const auto html = isRegularFile(path) ? readFile(path) : std::nullopt) {
         book_.emplace(displayToQt(*html));
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{contents_, index_, keyword_})
+    for (QWidget* control : std::initializer_list<QWidget*>{contents_, index_, keyword_}) {
         control->setEnabled(book_.has_value());
+    }
 }
 
 void HelpWidget::showContents() {

@@ -53,8 +53,9 @@ const OemTables& oemTables() {
 
 std::string translated(std::string_view text, const Translation& table) {
     std::string result(text);
-    for (char& c : result)
+    for (char& c : result) {
         c = table[static_cast<unsigned char>(c)];
+    }
     return result;
 }
 
@@ -121,8 +122,9 @@ std::u16string ansiToUtf16(std::string_view text) {
 
 std::string ansiToUtf8(std::string_view text) {
     std::string result;
-    for (const char byte : text)
+    for (const char byte : text) {
         appendUtf8(result, unicodeOfAnsi(byte));
+    }
     return result;
 }
 
@@ -137,8 +139,9 @@ std::string utf16ToAnsi(std::u16string_view text) {
 std::string utf8ToAnsi(std::string_view text) {
     if (!isValidUtf8(text)) return std::string(text);
     std::string result;
-    while (!text.empty())
+    while (!text.empty()) {
         result += ansiOfUnicode(*takeUtf8(text)).value_or('?');
+    }
     return result;
 }
 

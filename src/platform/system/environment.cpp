@@ -41,8 +41,9 @@ std::string executablePath() {
 }
 
 void debugOutput(std::string_view text) {
-    if (!environmentVariable("KELM_DEBUG").empty())
+    if (!environmentVariable("KELM_DEBUG").empty()) {
         std::fwrite(text.data(), 1, text.size(), stderr);
+    }
 }
 
 }  // namespace kelm

@@ -21,8 +21,9 @@ std::optional<std::string> IniStore::read(std::string_view section, std::string_
 void IniStore::write(std::string_view section, std::string_view key, std::string_view value) {
     if (!text_.setValue(section, key, value)) return;
     Change change{std::string(section), std::string(key)};
-    if (std::ranges::find(changes_, change) == changes_.end())
+    if (std::ranges::find(changes_, change) == changes_.end()) {
         changes_.push_back(std::move(change));
+    }
 }
 
 bool IniStore::flush() {

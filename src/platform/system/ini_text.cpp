@@ -16,10 +16,12 @@ constexpr std::string_view lineBreaks = "\r\n";
 constexpr std::string_view escapedOpening = "$\"";
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    }
+    while (!text.empty() && isBlank(text.back())) {
         text.remove_suffix(1);
+    }
     return text;
 }
 
@@ -126,8 +128,9 @@ bool IniText::setValue(std::string_view section, std::string_view key, std::stri
 
 std::string IniText::contents() const {
     std::string contents(byteOrderMark_);
-    for (const std::string& line : lines_)
+    for (const std::string& line : lines_) {
         contents.append(line).append(lineEnd_);
+    }
     return contents;
 }
 

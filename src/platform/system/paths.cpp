@@ -40,10 +40,12 @@ std::string absolutePath(std::string_view path) {
 
 std::string joinPath(std::string_view directory, std::string_view name) {
     if (directory.empty()) return std::string(name);
-    while (directory.ends_with(pathSeparator))
+    while (directory.ends_with(pathSeparator)) {
         directory.remove_suffix(1);
-    while (name.starts_with(pathSeparator))
+    }
+    while (name.starts_with(pathSeparator)) {
         name.remove_prefix(1);
+    }
     return (std::string(directory) + pathSeparator).append(name);
 }
 

@@ -71,8 +71,9 @@ std::string reportingFromTerminal(const std::string& terminal, const std::string
         fcntl(statusDescriptor, F_SETFD, 0);
     }
     const int nothing = open("/dev/null", O_RDWR);
-    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         dup2(nothing, stream);
+    }
     for (int descriptor = STDERR_FILENO + 1; descriptor < statusDescriptor; ++descriptor) {
         close(descriptor);
     }
@@ -81,8 +82,9 @@ std::string reportingFromTerminal(const std::string& terminal, const std::string
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    for (int number = 1; number < NSIG; ++number)
+    for (int number = 1; number < NSIG; ++number) {
         signal(number, SIG_DFL);
+    }
 
     execl(shellPath, "sh", "-c", script, nullptr);
     _exit(EXIT_FAILURE);
@@ -99,8 +101,9 @@ bool startShell(const std::string& body, int statusPipe = -1) {
         _exit(shell < 0 ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = 0;
-    while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR)
+    while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) {
         continue;
+    }
     return child > 0 && status == 0;
 }
 

@@ -62,8 +62,9 @@ private:
     static std::string unusedPathIn(std::string_view directory) {
         const std::string stem = joinPath(directory, ".kelm-" + std::to_string(getpid()) + "-");
         int number = 0;
-        while (fileExists(stem + std::to_string(number)))
+        while (fileExists(stem + std::to_string(number))) {
             ++number;
+        }
         return stem + std::to_string(number);
     }
 

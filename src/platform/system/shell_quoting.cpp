@@ -19,8 +19,9 @@ bool isPlainWord(std::string_view value) {
 
 /// Whether a value put here would run into a "$" or a variable's name.
 bool endsInVariable(std::string_view text) {
-    while (!text.empty() && isNameCharacter(text.back()))
+    while (!text.empty() && isNameCharacter(text.back())) {
         text.remove_suffix(1);
+    }
     return text.ends_with('$');
 }
 
@@ -39,8 +40,9 @@ std::string withBackslashes(std::string_view text, std::string_view special) {
 
 std::string replaced(std::string_view text, char character, std::string_view replacement) {
     std::string result;
-    for (const char& c : text)
+    for (const char& c : text) {
         result += c == character ? replacement : std::string_view(&c, 1);
+    }
     return result;
 }
 

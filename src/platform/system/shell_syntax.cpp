@@ -13,8 +13,9 @@ public:
     explicit Scanner(std::string_view text) : rest_(text) {}
 
     ShellPosition scan() {
-        while (!rest_.empty())
+        while (!rest_.empty()) {
             step();
+        }
         position_.nesting = open_.back();
         return position_;
     }
@@ -81,8 +82,9 @@ private:
 
     /// The patterns of a case statement end in parentheses that close nothing.
     void startCommand() {
-        while (take(" "))
+        while (take(" ")) {
             continue;
+        }
         if (take("case ")) open_.push_back(Case);
         if (isIn(Case) && take("esac")) open_.pop_back();
     }

@@ -127,8 +127,9 @@ void ChildArea::noteMaximizedChange() {
     for (const MdiChildPeer* child : shownChildren()) {
         QWidget& window = *child->widget;
         const QRect inSight = window.geometry() & area_->rect();
-        if (!isMaximized() && !window.isMinimized() && !inSight.isEmpty())
+        if (!isMaximized() && !window.isMinimized() && !inSight.isEmpty()) {
             window.setGeometry(inSight);
+        }
     }
     uncoverChildren();
 }
@@ -191,14 +192,16 @@ void ChildArea::switchTo(MdiChildPeer* child, bool maximized) {
     {
         const QScopedValueRollback switching(switching_, true);
         if (maximized && isMaximized() && child != previous) setCovered(*previous, true);
-        if (isMaximized() && (child != previous || !maximized))
+        if (isMaximized() && (child != previous || !maximized)) {
             changeState(*previous, Qt::WindowNoState);
+        }
         active_ = child;
         if (child) {
             reveal(*child);
             child->lastActivation = ++activations_;
-            if (maximized && !child->widget->isMaximized())
+            if (maximized && !child->widget->isMaximized()) {
                 changeState(*child, Qt::WindowMaximized);
+            }
         }
         uncoverChildren();
         if (!area_->isVisible()) layOutUnseen(*area_->window());

@@ -127,8 +127,9 @@ void FramePeer::acceptDrop(QDropEvent& event) const {
     // The source must never take it for a move, and delete the files.
     event.setDropAction(Qt::CopyAction);
     event.accept();
-    if (event.type() == QEvent::Drop)
+    if (event.type() == QEvent::Drop) {
         post([paths](FrameWindow& frame) { frame.onDropFiles(paths); });
+    }
 }
 
 void FramePeer::post(std::function<void(FrameWindow&)> call) const {

@@ -15,8 +15,9 @@ namespace {
 void trimSystemMenu(const QMenu& menu) {
     for (QAction* action : menu.actions()) {
         if (action->isCheckable()) action->setVisible(false);
-        if (!action->shortcuts().empty())
+        if (!action->shortcuts().empty()) {
             action->setShortcut(QKeyCombination(Qt::CTRL, Qt::Key_F4));
+        }
     }
 }
 

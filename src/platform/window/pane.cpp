@@ -81,8 +81,9 @@ Pane::Pane(Window& parent) : Pane(plainPeer(parent)) {}
 Pane::Pane(std::unique_ptr<WindowPeer> peer) : Window(std::move(peer)) {}
 
 void Pane::repaintNow() {
-    if (exists())
+    if (exists()) {
         QCoreApplication::sendPostedEvents(peer().widget->window(), QEvent::UpdateRequest);
+    }
 }
 
 }  // namespace kelm

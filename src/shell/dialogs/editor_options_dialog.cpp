@@ -76,8 +76,9 @@ void EditorOptionsDialog::onOk() {
         return;
     }
 
-    for (OptionBox& box : optionBoxes_)
+    for (OptionBox& box : optionBoxes_) {
         box.option = box.isChecked();
+    }
     options.displayMode = displayMode_.value();
     options.smartBraceMode = braceMode_.value();
     options.useTabs = !tabsAsSpaces_.isChecked();

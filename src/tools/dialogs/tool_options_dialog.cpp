@@ -25,8 +25,9 @@ ToolOptionsDialog::ToolOptionsDialog(DialogContext context, std::vector<ToolDesc
       tools_(tools),
       maxTools_(maxTools) {
     const auto onEdit = [this] { updateButtons(); };
-    for (Edit* edit : {&program_, &menuText_, &arguments_, &directory_})
+    for (Edit* edit : {&program_, &menuText_, &arguments_, &directory_}) {
         edit->onChange = onEdit;
+    }
     showMode_.onClick = capture_.onClick = askArguments_.onClick = onEdit;
     kind_.onClick = [this] { onKindClicked(); };
     list_.onSelect = [this] { onSelect(); };
@@ -147,8 +148,9 @@ void ToolOptionsDialog::showTool(const ToolDescriptor& tool) {
 
 void ToolOptionsDialog::startAfresh() {
     list_.clear();
-    for (const ToolDescriptor& tool : tools_)
+    for (const ToolDescriptor& tool : tools_) {
         list_.add(tool.menuText);
+    }
     savedProgram_.clear();
     showTool({.kind = ToolKind::WindowsProgram, .showCommand = ShowMode::Normal, .capture = false});
     delete_.setEnabled(false);

@@ -23,8 +23,9 @@ std::size_t rowLength(std::string_view text) {
     constexpr std::size_t longestTail = 3;
     if (text.size() <= maxRowLength) return text.size();
     std::size_t length = maxRowLength;
-    while (length > maxRowLength - longestTail && (text[length] & 0xC0) == 0x80)
+    while (length > maxRowLength - longestTail && (text[length] & 0xC0) == 0x80) {
         --length;
+    }
     return length;
 }
 
@@ -124,8 +125,9 @@ void OutputWindow::applyFont() {
 
 void OutputWindow::copyToClipboard() const {
     std::string text;
-    for (const std::string& line : lines())
+    for (const std::string& line : lines()) {
         text += utf8ToAnsi(line) + "\r\n";
+    }
     context_.clipboard.putText(text, MarkType::Line);
 }
 

@@ -27,8 +27,9 @@ ExecutableKind probe(const std::string& path) {
 
     const std::string header = bytesAt(file, 0, dosHeaderSize);
     if (header.starts_with("MZ")) {
-        if (BinaryReader(header.substr(relocationTableField)).readWord() < dosHeaderSize)
+        if (BinaryReader(header.substr(relocationTableField)).readWord() < dosHeaderSize) {
             return Dos;
+        }
         const auto newHeader = BinaryReader(header.substr(newHeaderField)).readLong();
         return bytesAt(file, newHeader, 2) == "NE" ? Windows : Unknown;
     }

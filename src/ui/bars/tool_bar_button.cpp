@@ -80,8 +80,9 @@ void ToolBarButton::setPressed(bool pressed) {
 void ToolBarButton::onPaint(Canvas& canvas, Rect area) {
     canvas.fillRect(area, systemColor(SystemColor::ButtonFace));
     const int corner = faceStart + 1 + depth();
-    if (const auto& strip = bar().images(enabled_))
+    if (const auto& strip = bar().images(enabled_)) {
         strip->draw(canvas, {corner, corner}, imageIndex_);
+    }
     drawEdges(canvas);
     canvas.frameRect(Rect::at({}, clientSize()), systemColor(SystemColor::WindowFrame));
 }

@@ -53,10 +53,12 @@ TEST_F(KeymapFiles, AreReadAndWrittenToTheByte) {
 
 TEST_F(KeymapFiles, AnOverLongTableDoesNotDerailTheNext) {
     std::string body = words({1, 30, 0, 0, 600});
-    for (int code = 1; code <= 600; ++code)
+    for (int code = 1; code <= 600; ++code) {
         body += words({code, 0, 1202});
-    for (int table = 1; table < 30; ++table)
+    }
+    for (int table = 1; table < 30; ++table) {
         body += words({'K', 2, 1, 'S', 0, 1000 + table});
+    }
     auto keymap = loadBody(body);
     ASSERT_TRUE(keymap);
     EXPECT_EQ(keymap->tables().size(), 28u);
@@ -66,8 +68,9 @@ TEST_F(KeymapFiles, AnOverLongTableDoesNotDerailTheNext) {
 }
 
 TEST_F(KeymapFiles, NumbersThatAreNoCommandsBindNothing) {
-    for (const int number : {0, 1095, 1500, 2001, 2050, 65535})
+    for (const int number : {0, 1095, 1500, 2001, 2050, 65535}) {
         EXPECT_EQ(loadBody(words({1, 1, 0, 0, 1, 'S', 0, number}))->lookup(keyS), Unbound);
+    }
 }
 
 TEST_F(KeymapFiles, ForeignAndTruncatedOnesAreRefused) {
@@ -82,8 +85,9 @@ TEST_F(KeymapFiles, ForeignAndTruncatedOnesAreRefused) {
 
 TEST_F(KeymapFiles, ANameStaysInTheConfigurationDirectory) {
     home.write("kConfig/Sub/keep", "");
-    for (const char* name : {"../Up", "sub/in", "/tmp/x", "a\\b", ".BND", ""})
+    for (const char* name : {"../Up", "sub/in", "/tmp/x", "a\\b", ".BND", ""}) {
         EXPECT_FALSE(Keymap().save(name, configuration, reporter)) << name;
+    }
 }
 
 TEST_F(KeymapFiles, AreFoundInAnyCase) {

@@ -20,8 +20,9 @@ const KeyStroke ctrlK = stroke('K', 2);
 TEST(Keymap, TheBuiltInOneBindsEachKeyOnce) {
     Keymap keymap(defaultBindings());
     EXPECT_EQ(defaultBindings().size(), 101u);
-    for (const KeyBinding& binding : defaultBindings())
+    for (const KeyBinding& binding : defaultBindings()) {
         EXPECT_EQ(keymap.lookup(binding.key), binding.command) << keyText(binding.key);
+    }
     EXPECT_EQ(keymap.lookup(stroke(0x7E, 5)), MacroExecute15);
     EXPECT_EQ(keymap.lookup(stroke('Z', 6)), Unbound);
     EXPECT_EQ(Keymap().lookup(stroke('Z', 2)), Unbound);
@@ -54,14 +55,16 @@ TEST(Keymap, PassesOverABindingWithoutACommand) {
 
 TEST(Keymap, RefusesNewKeysAndPrefixesWhenFull) {
     Keymap keymap;
-    for (int code = 1; code <= 500; ++code)
+    for (int code = 1; code <= 500; ++code) {
         ASSERT_TRUE(keymap.bind({}, {stroke(code), Undo}));
+    }
     EXPECT_FALSE(keymap.bind({}, {stroke(501), Undo}));
     EXPECT_TRUE(keymap.bind({}, {stroke(7), Redo}));
     EXPECT_EQ(keymap.lookup(stroke(7)), Redo);
 
-    for (int code = 1; code < 28; ++code)
+    for (int code = 1; code < 28; ++code) {
         ASSERT_TRUE(keymap.bind(stroke(code, 2), {ctrlK, Undo}));
+    }
     EXPECT_FALSE(keymap.bind(stroke(28, 2), {ctrlK, Undo}));
 }
 
@@ -89,8 +92,9 @@ TEST(KeyNames, SpellAKeyWithItsModifiers) {
         {stroke('Z', 6), ""},
         {stroke('Z', 0xFFFF), ""},
     };
-    for (const auto& [key, text] : cases)
+    for (const auto& [key, text] : cases) {
         EXPECT_EQ(keyText(key), text);
+    }
     EXPECT_EQ(virtualKeyNames().size(), 119u);
 }
 
@@ -114,8 +118,9 @@ TEST_F(PrefixKeys, SkipCommentsAndIncompleteLines) {
 
 TEST_F(PrefixKeys, AreNoMoreThanAKeymapCanHold) {
     std::string text;
-    for (int line = 0; line < 40; ++line)
+    for (int line = 0; line < 40; ++line) {
         text += "Key 75 2\n";
+    }
     EXPECT_EQ(listFrom(text).entries().size(), 28u);
 }
 

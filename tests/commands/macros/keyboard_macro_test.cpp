@@ -21,8 +21,9 @@ struct Macro : testing::Test, MacroPlayer {
     /// '!' stands for a command.
     void record(std::string_view steps) {
         macro.startRecording();
-        for (const char step : steps)
+        for (const char step : steps) {
             step == '!' ? macro.recordCommand(Command::Enter) : macro.recordKey(step, {});
+        }
         macro.stopRecording();
     }
 
