@@ -42,9 +42,9 @@ void loadAndSaveSettings() {
     configuration.fileFilter();
     StartupFiles(configuration.iniFile()).take();
     FileHistory history;
-    history.load(configuration.iniFile());
-    history.add("a.c");
-    history.save(configuration.iniFile());
+    history.loadFileHistory(configuration.iniFile());
+    history.addToFileHistory("a.c");
+    history.saveFileHistory(configuration.iniFile());
     require(configuration.tabSize > 0, "tabs have a width");
     require(configuration.save(), "the settings are saved");
 }

@@ -131,8 +131,8 @@ struct FileLookup {
 };
 
 /// Older help files have names without the leading bar.
-FileLookup findInternalFile(std::string_view bytes, std::string_view name,
-                            HelpIndexResult whenMissing) {
+FileLookup findHelpDirectoryEntry(std::string_view bytes, std::string_view name,
+                                  HelpIndexResult whenMissing) {
     const InternalFile directory(bytes, longAt(bytes, sizeof helpMagic));
     if (directory.data.size() < treeHeaderSize) return {.failure = UnknownFormat};
 
@@ -187,12 +187,12 @@ std::optional<std::vector<std::string>> readKeywords(const InternalFile& tree) {
 HelpFileSummary readHelpFile(std::string_view bytes) {
     if (bytes.size() < helpHeaderSize || longAt(bytes, 0) != helpMagic) return {UnknownFormat};
 
-    const FileLookup system = findInternalFile(bytes, "|SYSTEM", UnknownFormat);
+    const FileLookup system = findHelpDirectoryEntry(bytes, "|SYSTEM", UnknownFormat);
     if (!system.file) return {system.failure};
     auto titles = readTitles(*system.file);
     if (!titles) return {UnknownFormat};
 
-    const FileLookup tree = findInternalFile(bytes, "|KWBTREE", NoKeywords);
+    const FileLookup tree = findHelpDirectoryEntry(bytes, "|KWBTREE", NoKeywords);
     if (!tree.file) return {tree.failure};
     auto keywords = readKeywords(*tree.file);
     if (!keywords) return {UnknownFormat};

@@ -25,7 +25,7 @@ bool isHistoryItemOrExit(const MenuItem& item) {
 
 }  // namespace
 
-void FileHistory::load(const IniFile& ini) {
+void FileHistory::loadFileHistory(const IniFile& ini) {
     for (int slot = 0; slot < slotCount; ++slot) {
         paths_[slot] = ini.readString(historySection, slotKey(slot));
     }
@@ -34,7 +34,7 @@ void FileHistory::load(const IniFile& ini) {
         std::ranges::any_of(paths_, isUsed) && stored > 0 && stored < slotCount ? stored : 0;
 }
 
-void FileHistory::save(IniFile& ini) const {
+void FileHistory::saveFileHistory(IniFile& ini) const {
     for (int slot = 0; slot < slotCount; ++slot) {
         ini.writeString(historySection, slotKey(slot), paths_[slot]);
     }
@@ -42,7 +42,7 @@ void FileHistory::save(IniFile& ini) const {
     ini.writeInt(historySection, nextSlotKey, std::min(nextSlot_, used));
 }
 
-void FileHistory::add(std::string_view path) {
+void FileHistory::addToFileHistory(std::string_view path) {
     const auto namesIt = [&](const std::string& kept) {
         return isUsed(kept) && isSameFile(kept, path);
     };

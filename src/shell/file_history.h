@@ -16,11 +16,11 @@ class FileHistory {
 public:
     static constexpr int slotCount = 9;
 
-    void load(const IniFile& ini);
-    void save(IniFile& ini) const;
+    void loadFileHistory(const IniFile& ini);
+    void saveFileHistory(IniFile& ini) const;
 
     /// A file that is there already keeps its slot.
-    void add(std::string_view path);
+    void addToFileHistory(std::string_view path);
 
     /// Empty for a slot that is not in use.
     const std::string& path(int slot) const { return paths_[slot]; }

@@ -49,7 +49,7 @@ Rect fittedToDesktop(Rect rect) {
 
 }  // namespace
 
-void FramePlacement::restore(FrameWindow& frame, const IniFile& ini, bool withShowState) {
+void FramePlacement::restoreFrameSize(FrameWindow& frame, const IniFile& ini, bool withShowState) {
     const std::optional<Rect> stored = storedRect(ini);
     showState = stored && withShowState ? storedShowState(ini) : ShowMode::Normal;
     normalRect = stored.value_or(frame.screenRect());
@@ -61,7 +61,7 @@ void FramePlacement::follow(const FrameWindow& frame) {
     if (showState == ShowMode::Normal) normalRect = frame.screenRect();
 }
 
-void FramePlacement::save(IniFile& ini) const {
+void FramePlacement::saveFrameSize(IniFile& ini) const {
     for (const auto& [key, edge] : edgeKeys) {
         ini.writeInt(section, key, normalRect.*edge);
     }

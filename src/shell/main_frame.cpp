@@ -33,8 +33,8 @@ MainFrame::MainFrame(Application& application, InstanceServer& server, std::stri
 
     attachHandlers(server);
     setHelpFile(manualPath());
-    placement_.restore(*this, configuration_.iniFile(), configuration_.restoreSize);
-    history_.load(configuration_.iniFile());
+    placement_.restoreFrameSize(*this, configuration_.iniFile(), configuration_.restoreSize);
+    history_.loadFileHistory(configuration_.iniFile());
     openStartupFiles(arguments);
 
     // Only now, so that the command line's names are taken from where the user stood.
@@ -45,8 +45,8 @@ MainFrame::MainFrame(Application& application, InstanceServer& server, std::stri
 
 MainFrame::~MainFrame() {
     handlers_.clear();
-    placement_.save(configuration_.iniFile());
-    history_.save(configuration_.iniFile());
+    placement_.saveFrameSize(configuration_.iniFile());
+    history_.saveFileHistory(configuration_.iniFile());
     destroyChildren();
 }
 
@@ -64,6 +64,10 @@ void MainFrame::openStartupFiles(const CommandLine& arguments) {
     for (const auto& [path, line] : startupFiles_.take()) {
         if (configuration_.restoreFiles && !path.empty()) openFile(path, line);
     }
+    openCommandLineFiles(arguments);
+}
+
+void MainFrame::openCommandLineFiles(const CommandLine& arguments) {
     for (const auto& [path, line] : commandLineFiles(arguments)) {
         openFile(path, line);
         if (placement_.showState == ShowMode::Minimized) placement_.showState = ShowMode::Maximized;
@@ -92,7 +96,7 @@ bool MainFrame::onClose() {
 
 bool MainFrame::onQueryEndSession() {
     if (!closeAll(Remember::AsStartupFile)) return false;
-    history_.save(configuration_.iniFile());
+    history_.saveFileHistory(configuration_.iniFile());
     settingsWriter_.save();
     return true;
 }

@@ -116,6 +116,7 @@ private:
 
     void attachHandlers(InstanceServer& server);
     void openStartupFiles(const CommandLine& arguments);
+    void openCommandLineFiles(const CommandLine& arguments);
     void backgroundBackup();
     void refreshTitles();
     void offerReloads();

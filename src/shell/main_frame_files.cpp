@@ -127,9 +127,9 @@ void MainFrame::releaseDocument(DocumentWindow& window, Remember remember) {
     clearPosition();
 
     if (!window.hasFileName()) return;
-    if (remember == Remember::InHistory) history_.add(window.fileName());
+    if (remember == Remember::InHistory) history_.addToFileHistory(window.fileName());
     if (remember == Remember::AsStartupFile) {
-        startupFiles_.add({window.fileName(), window.currentLine() + 1});
+        startupFiles_.addStartupFile({window.fileName(), window.currentLine() + 1});
     }
 }
 

@@ -25,7 +25,7 @@ std::vector<FileAtLine> StartupFiles::take() {
     return files;
 }
 
-void StartupFiles::add(const FileAtLine& file) {
+void StartupFiles::addStartupFile(const FileAtLine& file) {
     const auto namesIt = [&](const std::string& kept) { return isSameFile(kept, file.path); };
     const auto slot = std::ranges::find_if(paths_, namesIt) - paths_.begin();
     if (slot == slotCount) return;

@@ -19,7 +19,7 @@ public:
     std::vector<FileAtLine> take();
 
     /// Once the slots are used up, further files are not remembered.
-    void add(const FileAtLine& file);
+    void addStartupFile(const FileAtLine& file);
 
 private:
     IniFile& ini_;

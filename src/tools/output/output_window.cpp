@@ -53,7 +53,10 @@ void OutputWindow::startAfresh() {
     list_.clear();
     wholeLines_.clear();
     parser_ = ErrorLineParser(context_.configuration.errors);
+    writeBanner();
+}
 
+void OutputWindow::writeBanner() {
     const std::string rule(bannerWidth, '-');
     addLine(rule);
     addLine(message(Text::BannerProduct));

@@ -96,6 +96,7 @@ protected:
     WeakRef<EditPane> attachedPane_;
 
 private:
+    void writeBanner();
     bool addRow(std::string_view text, std::string_view wholeLine);
     bool addWrappedLine(std::string_view line);
     void onEnter();
