@@ -48,10 +48,12 @@ bool Builder::start(std::string_view command, std::string_view argument, Beep fa
     const bool own = settings_.ownRunFile;
     const std::string commandLine =
         own ? commandForFile(command, argument) : runFileCommandLine(argument);
-    if (own && !writeBatchFile(commandLine)) return false;
+    const std::string batchText = own ? batchTextFor(commandLine) : "";
+    if (own && !writeBatchFile(batchText)) return false;
 
     context_.reporter.report(Beep::Silent, commandLine, Clearing::Stays);
-    spawner_.prepare(own ? batchFile_ : commandLine, directoryOf(sourcePath_), settings_.display);
+    spawner_.prepare(own ? batchFile_ : commandLine, directoryOf(sourcePath_), settings_.display,
+                     batchText);
     const SpawnStatus status = spawner_.runPrepared([this](int exitStatus) {
         exitStatus_ = exitStatus;
         onFinished();
@@ -101,11 +103,14 @@ void Builder::deleteScratchFile(std::string_view name) const {
     if (!sourcePath_.empty() && !name.empty() && !isUsersFile(name)) removeFile(pathOf(name));
 }
 
-bool Builder::writeBatchFile(std::string_view commandLine) {
-    batchFile_ = scratchName(std::string(batchFileName));
+std::string Builder::batchTextFor(std::string_view commandLine) const {
     const std::string line = std::string(commandLine) + " > " + quoteForShell(errorFile_) + '\n';
-    const std::string contents = settings_.debug ? line + "pause\n" : "@echo off \n" + line;
-    if (createFreshFile(pathOf(batchFile_), contents)) return true;
+    return settings_.debug ? line + "pause\n" : "@echo off \n" + line;
+}
+
+bool Builder::writeBatchFile(std::string_view text) {
+    batchFile_ = scratchName(std::string(batchFileName));
+    if (createFreshFile(pathOf(batchFile_), text)) return true;
     context_.reporter.fail(message(Text::BatchFileFailed, pathOf(batchFile_)));
     return false;
 }

@@ -55,7 +55,8 @@ private:
     bool isUsersFile(std::string_view name) const;
     std::string scratchName(std::string name) const;
     void deleteScratchFile(std::string_view name) const;
-    bool writeBatchFile(std::string_view commandLine);
+    std::string batchTextFor(std::string_view commandLine) const;
+    bool writeBatchFile(std::string_view text);
     std::string runFileCommandLine(std::string_view argument) const;
 
     CommandSpawner spawner_;

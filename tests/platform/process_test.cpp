@@ -27,7 +27,11 @@ struct ProcessTest : testing::Test {
     }
 
     int run(std::string_view command, ShowMode mode = ShowMode::Hidden) const {
-        const auto process = Process::start(request(command, mode));
+        return run(request(command, mode));
+    }
+
+    static int run(const ProcessRequest& wanted) {
+        const auto process = Process::start(wanted);
         while (!process->exitStatus()) {
             std::this_thread::yield();
         }
@@ -84,6 +88,13 @@ TEST_F(ProcessTest, NeverWritesThroughAPlantedLink) {
     EXPECT_EQ(run("A.BAT"), 0);
     EXPECT_EQ(directory.read("victim"), "mine");
     EXPECT_EQ(directory.read("A.ERR"), "a\n");
+}
+
+TEST_F(ProcessTest, ABatchFileThatWasSwappedAfterItsWritingIsNotRun) {
+    directory.write("A.BAT", "exit 1\n");
+    ProcessRequest swapped = request("A.BAT");
+    swapped.batchText = "exit 2\n";
+    EXPECT_EQ(run(swapped), 2);
 }
 
 TEST_F(ProcessTest, LeavesNoChildAndNoDescriptorOnEitherSide) {

@@ -23,6 +23,10 @@ struct ProcessRequest {
 
     /// Unless empty, is created afresh and receives both streams of the whole command.
     std::string outputFile;
+
+    /// Unless empty, is run in place of what the ".BAT" file holds by now: it may lie where others
+    /// can write.
+    std::string batchText;
 };
 
 /// A command that has been started. It is no child of the editor and runs on when this goes away.

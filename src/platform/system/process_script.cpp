@@ -64,8 +64,10 @@ std::string batchScript(const std::string& contents, std::string_view arguments)
     return script + "}\n" + evaluated("kelm_batch" + std::string(arguments));
 }
 
-std::string commandScript(std::string_view command, std::string_view directory) {
+std::string commandScript(std::string_view command, std::string_view directory,
+                          const std::string& batchText) {
     const auto [program, arguments] = firstShellWord(command);
+    if (!batchText.empty()) return batchScript(batchText, arguments);
     if (matchesWildcard(program, "*.BAT")) {
         const auto batch =
             readFile(isAbsolutePath(program) ? program : joinPath(directory, program));
@@ -88,7 +90,7 @@ ProcessScript::ProcessScript(const ProcessRequest& request) {
     }
 
     const std::string directory = absolutePath(request.directory);
-    const std::string body = commandScript(command, directory);
+    const std::string body = commandScript(command, directory, request.batchText);
     text = "cd " + quoteForShell(directory) + " || exit\n" +
            (request.outputFile.empty() ? body : intoFreshFile(body, request.outputFile));
 }

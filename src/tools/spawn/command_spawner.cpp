@@ -71,10 +71,11 @@ void CommandSpawner::prepare(const ToolDescriptor& tool, const DollarValues& val
 }
 
 void CommandSpawner::prepare(std::string_view commandLine, std::string_view directory,
-                             ShowMode showMode) {
+                             ShowMode showMode, std::string_view batchText) {
     std::string line = quoteForShell(pifFile_);
     if (!commandLine.empty()) line += " /C " + std::string(commandLine);
     request_ = {line, orCurrentDirectory(directory), showMode};
+    request_.batchText = batchText;
     program_.reset();
     title_ = commandLine;
 }

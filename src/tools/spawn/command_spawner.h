@@ -29,8 +29,10 @@ public:
 
     void prepare(const ToolDescriptor& tool, const DollarValues& values);
 
-    /// Prepares a finished command line for the interpreter: nothing in it is replaced.
-    void prepare(std::string_view commandLine, std::string_view directory, ShowMode showMode);
+    /// Prepares a finished command line for the interpreter: nothing in it is replaced. The
+    /// text is that of a batch file which the caller has just written.
+    void prepare(std::string_view commandLine, std::string_view directory, ShowMode showMode,
+                 std::string_view batchText = {});
 
     /// With a completion the program is awaited. The call comes from the program's loop, never in
     /// the middle of a command or under a modal dialog.
