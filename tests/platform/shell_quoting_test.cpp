@@ -89,6 +89,8 @@ TEST(ShellQuoting, AFileNameNeverBecomesAnOption) {
     EXPECT_EQ(quoteFileName("-rf", "rm "), "./-rf");
     EXPECT_EQ(quoteFileName("-rf", "rm \""), "./-rf");
     EXPECT_EQ(quoteFileName("-rf", "rm /tmp/"), "-rf");
+    EXPECT_EQ(quoteFileName("@a.c", "cc "), "./@a.c");
+    EXPECT_EQ(quoteFileName("+!sh", "less "), "'./+!sh'");
 }
 
 TEST(ShellQuoting, TheFirstWordComesBackUnquoted) {

@@ -7,6 +7,9 @@
 namespace kelm {
 namespace {
 
+/// Compilers read options from "@name", and pagers and editors run "+command".
+constexpr std::string_view optionSigns = "-@+";
+
 bool isNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -85,7 +88,7 @@ std::string quoteForShell(std::string_view value, std::string_view before) {
 std::string quoteFileName(std::string_view name, std::string_view before) {
     const std::size_t last = before.find_last_not_of("'\"");
     const bool startsWord = last == std::string_view::npos || before[last] == ' ';
-    const bool likeOption = startsWord && name.starts_with('-');
+    const bool likeOption = startsWord && name.find_first_of(optionSigns) == 0;
     return quoteForShell((likeOption ? "./" : "") + std::string(name), before);
 }
 
