@@ -7,8 +7,10 @@
 namespace kelm {
 
 std::optional<std::string> findProgram(std::string_view name) {
-    const std::string directories = environmentVariable("PATH");
-    if (name.empty() || PathParts(name).hasDirectory()) return searchDirectories(name, directories);
+    const std::string directories = environmentVariable("PATH") + ":.";
+    if (name.empty() || PathParts(name).hasDirectory()) {
+        return searchDirectories(name, ".:" + directories);
+    }
     for (const char* extension : {"", ".EXE", ".COM"}) {
         if (auto path = searchDirectories(std::string(name) + extension, directories)) return path;
     }

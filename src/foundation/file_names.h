@@ -6,8 +6,9 @@
 
 namespace kelm {
 
-/// The full path of a program, looked for in the current directory and then along PATH. A bare
-/// name is also tried with ".EXE" and ".COM".
+/// The full path of a program, looked for along PATH and only then in the current directory, where
+/// a file that came with some sources could pose as it. A bare name is also tried with ".EXE" and
+/// ".COM".
 std::optional<std::string> findProgram(std::string_view name);
 
 /// Whether a file could have this path; it need not exist.

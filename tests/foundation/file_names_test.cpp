@@ -43,7 +43,10 @@ TEST(FindProgram, LooksHereAndThenAlongThePath) {
     setEnvironmentVariable("PATH", scratch.path("one") + "::" + scratch.path("two/"));
     const DirectoryGuard guard(scratch.path("here"));
 
-    EXPECT_EQ(findProgram("cc"), currentDirectory() + "/cc");
+    scratch.write("here/own", "");
+    EXPECT_EQ(findProgram("cc"), scratch.path("one/cc"));
+    EXPECT_EQ(findProgram("./cc"), currentDirectory() + "/cc");
+    EXPECT_EQ(findProgram("own"), currentDirectory() + "/own");
     EXPECT_EQ(findProgram("make"), scratch.path("two/make"));
     EXPECT_EQ(findProgram("Old"), scratch.path("two/Old.EXE"));
     EXPECT_EQ(findProgram(scratch.path("one/cc")), scratch.path("one/cc"));

@@ -20,8 +20,9 @@ void setEnvironmentVariable(std::string_view name, std::string_view value) {
 }
 
 std::optional<std::string> searchDirectories(std::string_view name, std::string_view directories) {
-    if (isRegularFile(name)) return absolutePath(name);
-    if (isAbsolutePath(name)) return std::nullopt;
+    if (isAbsolutePath(name)) {
+        return isRegularFile(name) ? std::optional(absolutePath(name)) : std::nullopt;
+    }
     for (std::size_t start = 0; start < directories.size();) {
         const auto end = std::min(directories.find_first_of(":;", start), directories.size());
         const std::string path = joinPath(directories.substr(start, end - start), name);

@@ -10,8 +10,8 @@ namespace kelm {
 std::string environmentVariable(std::string_view name);
 void setEnvironmentVariable(std::string_view name, std::string_view value);
 
-/// The full path of the first file of that name in the current directory, or else in a list of
-/// directories separated by colons or semicolons.
+/// The full path of the first file of that name in a list of directories separated by colons or
+/// semicolons. An absolute name stands for itself.
 std::optional<std::string> searchDirectories(std::string_view name, std::string_view directories);
 
 std::string executablePath();
