@@ -9,6 +9,7 @@ namespace kelm {
 namespace {
 
 constexpr std::size_t reserveSize = 16 << 20;
+constexpr std::size_t boxReserveSize = 4 << 20;
 
 /// Never written to, so it takes address space and no real memory.
 std::unique_ptr<char[]> reserve;
@@ -19,6 +20,7 @@ void outOfMemoryHandler() {
     // If even the box finds no memory, there is nothing left to try.
     std::set_new_handler(nullptr);
     showMessageBox(nullptr, textOf(Text::MemoryExhausted), textOf(Text::MemoryExhaustedCaption));
+    reserve.reset(new (std::nothrow) char[boxReserveSize]);  // The box may have to come again.
     std::set_new_handler(outOfMemoryHandler);
 }
 

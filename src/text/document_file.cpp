@@ -1,5 +1,7 @@
 #include "text/document_file.h"
 
+#include <new>
+
 #include "foundation/message_buffer.h"
 #include "foundation/reporter.h"
 #include "foundation/text_file_reader.h"
@@ -49,17 +51,16 @@ private:
     Milliseconds shownAt_{};
 };
 
-}  // namespace
-
-std::optional<ReadLosses> DocumentFile::readLines(const LineSink& sink, Reporter& reporter) const {
-    TextFileReader reader(path_, options_.fileRead ? LineEnds::Lf : LineEnds::CrLf);
+std::optional<ReadLosses> readAllLines(const std::string& path, const Options& options,
+                                       const LineSink& sink, Reporter& reporter) {
+    TextFileReader reader(path, options.fileRead ? LineEnds::Lf : LineEnds::CrLf);
     if (!reader.open()) return std::nullopt;
     LoadProgress progress(reporter);
     bool longLinesCut = false;
     while (const auto line = reader.readLine(readLimit)) {
         const bool tooLong = line->size() == readLimit;
         const std::string_view text = tooLong ? line->substr(0, cutPointOf(*line)) : *line;
-        if (options_.oemRead) {
+        if (options.oemRead) {
             sink(oemToAnsi(text));
         } else {
             sink(text);
@@ -72,6 +73,22 @@ std::optional<ReadLosses> DocumentFile::readLines(const LineSink& sink, Reporter
     }
     if (reader.readFailed()) return std::nullopt;
     return ReadLosses{longLinesCut, reader.nulsReplaced(), reader.textFollowsCtrlZ()};
+}
+
+}  // namespace
+
+/// Trying again would never make room for a file that is too large, and the other documents could
+/// not be saved meanwhile. So the reading is given up, and the handler only tells the user why.
+std::optional<ReadLosses> DocumentFile::readLines(const LineSink& sink, Reporter& reporter) const {
+    const std::new_handler onOutOfMemory = std::set_new_handler(nullptr);
+    std::optional<ReadLosses> losses;
+    try {
+        losses = readAllLines(path_, options_, sink, reporter);
+    } catch (const std::bad_alloc&) {
+        if (onOutOfMemory) onOutOfMemory();
+    }
+    std::set_new_handler(onOutOfMemory);
+    return losses;
 }
 
 bool DocumentFile::writeLines(LineRange range, const LineSource& textOf, Reporter& reporter) const {

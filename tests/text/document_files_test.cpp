@@ -6,6 +6,7 @@
 #include "support/file_size_limit.h"
 #include "support/loose_document.h"
 #include "support/scratch_directory.h"
+#include "text/document_file.h"
 
 namespace kelm {
 namespace {
@@ -142,6 +143,21 @@ TEST_F(DocumentFiles, CannotSaveOverAFileThatFailedToLoad) {
     EXPECT_EQ(document.lineCount(), 1);
     EXPECT_FALSE(document.hasFileName());
     EXPECT_FALSE(document.save());
+}
+
+TEST_F(DocumentFiles, GivesUpAFileThatDoesNotFitInMemory) {
+    static int timesTold = 0;
+    const std::new_handler tell = [] { ++timesTold; };
+    const auto exhaust = [](std::string_view) {
+        EXPECT_EQ(std::get_new_handler(), nullptr);
+        throw std::bad_alloc();
+    };
+    const Options options;
+    const DocumentFile file(directory.write("file.c", "one\n"), options);
+    std::set_new_handler(tell);
+    EXPECT_FALSE(file.readLines(exhaust, document.reporter));
+    EXPECT_EQ(timesTold, 1);
+    EXPECT_EQ(std::set_new_handler(nullptr), tell);
 }
 
 TEST_F(DocumentFiles, InsertsAFileAsOneStep) {
