@@ -19,7 +19,9 @@ void MainFrame::onInitMenuPopup(int position) {
         case Popup::Tools: tools_.rebuildMenu(menu); break;
         case Popup::Project:
             menu.find(Command::ProjectClose)->keyText =
-                project_.isLoaded() ? "'" + fileNameOf(project_.currentProject()) + "'" : "";
+                project_.isLoaded()
+                    ? "'" + literalLabel(fileNameOf(project_.currentProject())) + "'"
+                    : "";
             break;
         default: break;
     }

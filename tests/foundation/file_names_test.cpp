@@ -34,7 +34,7 @@ TEST(DirectoryGuard, RestoresEvenWhenItsOwnChangeFailed) {
     EXPECT_EQ(currentDirectory(), start);
 }
 
-TEST(FindProgram, LooksHereAndThenAlongThePath) {
+TEST(FindProgram, LooksAlongThePathAndThenHere) {
     const ScratchDirectory scratch;
     for (const char* name :
          {"here/cc", "here/make/inside", "one/cc", "two/make", "two/Old.EXE", "two/sub/tool.EXE"}) {
