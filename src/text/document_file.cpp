@@ -81,14 +81,16 @@ std::optional<ReadLosses> readAllLines(const std::string& path, const Options& o
 /// not be saved meanwhile. So the reading is given up, and the handler only tells the user why.
 std::optional<ReadLosses> DocumentFile::readLines(const LineSink& sink, Reporter& reporter) const {
     const std::new_handler onOutOfMemory = std::set_new_handler(nullptr);
-    std::optional<ReadLosses> losses;
+    // Each branch returns for itself: g++ 12 drops the first value of a result that they share.
     try {
-        losses = readAllLines(path_, options_, sink, reporter);
+        const auto losses = readAllLines(path_, options_, sink, reporter);
+        std::set_new_handler(onOutOfMemory);
+        return losses;
     } catch (const std::bad_alloc&) {
+        std::set_new_handler(onOutOfMemory);
         if (onOutOfMemory) onOutOfMemory();
+        return std::nullopt;
     }
-    std::set_new_handler(onOutOfMemory);
-    return losses;
 }
 
 bool DocumentFile::writeLines(LineRange range, const LineSource& textOf, Reporter& reporter) const {
