@@ -60,6 +60,18 @@ TEST_F(ToolManagerTest, AToolIsAddedKeptAndGivenTheMarkedTextLiterally) {
     EXPECT_FALSE(fileExists("y"));
 }
 
+TEST_F(ToolManagerTest, FindingAProgramLeavesTheCurrentDirectory) {
+    const std::string directory = currentDirectory();
+    editTools([this](DialogUser& user) {
+        dialogs.expectFileDialog({"/usr/bin/env"});
+        user.click(Find);
+        user.type(MenuText, "Environment");
+        user.click(Add);
+    });
+    EXPECT_EQ(tools().at(0).program, "/usr/bin/env");
+    EXPECT_EQ(currentDirectory(), directory);
+}
+
 TEST_F(ToolManagerTest, ARefusedChangeLeavesTheListAsItWas) {
     const std::vector<ToolDescriptor> list{{.program = "/bin/sh", .menuText = "One"}};
     restartWithTools(list);

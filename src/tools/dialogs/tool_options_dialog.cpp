@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "foundation/directory_guard.h"
 #include "foundation/file_names.h"
+#include "platform/system/file_system.h"
 #include "tools/dialogs/directory_check.h"
 #include "tools/spawn/executable_probe.h"
 #include "ui/dialogs/file_dialog.h"
@@ -61,6 +63,9 @@ void ToolOptionsDialog::onSelect() {
 
 void ToolOptionsDialog::onFind() {
     reporter().inform(message(Text::SelectFile, "tool", "used."));
+
+    // Tools run in the current directory, which must not become that of the program.
+    const DirectoryGuard guard(currentDirectory());
     const auto path = OpenFileDialog(innerContext(), findToolTitle, toolFilter).run();
     if (!path) return;
     startAfresh();
