@@ -129,6 +129,7 @@ TEST_F(ToolManagerTest, OneCapturedRunAtATimeButOthersStartAtOnce) {
          .program = "touch"},
         {.kind = ToolKind::WindowsProgram, .capture = false, .program = "/no/such/program"},
         {.capture = false, .program = "true", .directory = "/no/such/directory"},
+        {.capture = false, .program = toolFile()},
     });
     run(Command::ToolsExecute1);
     run(Command::ToolsExecute1);
@@ -137,6 +138,8 @@ TEST_F(ToolManagerTest, OneCapturedRunAtATimeButOthersStartAtOnce) {
     EXPECT_EQ(status(), message(Text::FileNotFound));
     run(Command::ToolsExecute4);
     EXPECT_EQ(status(), message(Text::DirectoryNotFound));
+    run(Command::ToolsExecute5);
+    EXPECT_EQ(status(), message(Text::AccessDenied));
 
     dialogs.expectDialog("Program Arguments", [](DialogUser& user) {
         user.type(Arguments, "go");

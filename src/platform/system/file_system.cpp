@@ -61,6 +61,10 @@ bool isRegularFile(std::string_view path) {
     return status && S_ISREG(status->st_mode);
 }
 
+bool isExecutable(std::string_view path) {
+    return access(hostPath(path).c_str(), X_OK) == 0;
+}
+
 bool isSameFile(std::string_view first, std::string_view second) {
     if (first.empty() || second.empty()) return false;
     const auto one = statusOf(first);

@@ -19,6 +19,7 @@ std::optional<FileStatus> fileStatus(std::string_view path);
 bool fileExists(std::string_view path);
 bool isDirectory(std::string_view path);
 bool isRegularFile(std::string_view path);
+bool isExecutable(std::string_view path);
 
 /// Whether both paths name one file, through whatever links. Files that don't exist yet are
 /// compared by their absolute paths.

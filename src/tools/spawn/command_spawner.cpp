@@ -53,6 +53,7 @@ std::string CommandSpawner::statusMessage(SpawnStatus status) {
         case SpawnStatus::Active: return message(Text::SpawnActive);
         case SpawnStatus::FileNotFound: return message(Text::FileNotFound);
         case SpawnStatus::DirectoryNotFound: return message(Text::DirectoryNotFound);
+        case SpawnStatus::AccessDenied: return message(Text::AccessDenied);
         default: return message(Text::SpawnError);
     }
 }
@@ -89,7 +90,7 @@ SpawnStatus CommandSpawner::runPrepared(Completion completion) {
         return SpawnStatus::Failed;
     }
     if (!isDirectory(request_.directory)) return SpawnStatus::DirectoryNotFound;
-    if (isProgramMissing()) return SpawnStatus::FileNotFound;
+    if (const auto obstacle = checkProgram()) return *obstacle;
     if (!completion) return Process::launch(request_) ? SpawnStatus::Started : SpawnStatus::Failed;
 
     process_ = Process::start(request_);
@@ -99,10 +100,14 @@ SpawnStatus CommandSpawner::runPrepared(Completion completion) {
     return SpawnStatus::Started;
 }
 
-bool CommandSpawner::isProgramMissing() const {
-    if (!program_) return false;
+/// What keeps the program from starting. Nobody would hear the shell complain of it.
+std::optional<SpawnStatus> CommandSpawner::checkProgram() const {
+    if (!program_) return std::nullopt;
     const DirectoryGuard guard(request_.directory);
-    return !findProgram(*program_);
+    const auto path = findProgram(*program_);
+    if (!path) return SpawnStatus::FileNotFound;
+    if (isExecutable(*path) || matchesWildcard(*path, "*.BAT")) return std::nullopt;
+    return SpawnStatus::AccessDenied;
 }
 
 void CommandSpawner::poll() {

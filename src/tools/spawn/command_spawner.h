@@ -13,7 +13,7 @@
 
 namespace kelm {
 
-enum class SpawnStatus { Started, Failed, Active, FileNotFound, DirectoryNotFound };
+enum class SpawnStatus { Started, Failed, Active, FileNotFound, DirectoryNotFound, AccessDenied };
 
 /// Turns a descriptor into a command line, starts it, and awaits one program at a time.
 class CommandSpawner {
@@ -46,7 +46,7 @@ public:
     const std::string& captureFile() const { return captureFile_; }
 
 private:
-    bool isProgramMissing() const;
+    std::optional<SpawnStatus> checkProgram() const;
     void poll();
 
     std::string captureFile_;
