@@ -33,6 +33,11 @@ TEST(DollarVariables, AValueIsNeitherCutNorExpandedAgain) {
     EXPECT_EQ(CommandSpawner::expandArguments("$W end", {.word = word}), "'" + word + "' end");
 }
 
+TEST(DollarVariables, ANumberIsNotTakenForAStreamToRedirect) {
+    EXPECT_EQ(CommandSpawner::expandArguments("$L>a `echo $L<b` \"$L>\" $(($L>0))", {}),
+              "'1'>a `echo '1'<b` \"1>\" $((1>0))");
+}
+
 TEST(SampleCommand, TheSampleFileBecomesTheRealOne) {
     const auto sample = SampleCommand::fromSample("NMAKE /f sample.mak /A 100%d");
     ASSERT_TRUE(sample);

@@ -57,8 +57,11 @@ std::string withinDoubleQuotes(std::string_view value) {
     return replaced(withBackslashes(value, "\\\"$`"), '\n', lineFeedReference());
 }
 
-std::string literalIn(ShellNesting nesting, std::string_view value) {
-    if (isPlainWord(value)) return std::string(value);
+std::string literalIn(ShellNesting nesting, std::string_view value, std::string_view after) {
+    // A bare number before a redirection would name the stream to redirect.
+    const bool redirectionFollows =
+        nesting != ShellNesting::Arithmetic && after.find_first_of("<>") == 0;
+    if (isPlainWord(value) && !redirectionFollows) return std::string(value);
     switch (nesting) {
         case ShellNesting::SingleQuotes: return withinSingleQuotes(value);
         case ShellNesting::DoubleQuotes: return withinDoubleQuotes(value);
@@ -71,25 +74,25 @@ std::string literalIn(ShellNesting nesting, std::string_view value) {
 
 }  // namespace
 
-std::string quoteForShell(std::string_view value, std::string_view before) {
+std::string quoteForShell(std::string_view value, std::string_view before, std::string_view after) {
     const ShellPosition position = positionAfter(before);
 
     // A backslash just before the value is doubled, so that it cannot undo the quoting.
     std::string result = position.afterBackslash ? "\\" : "";
     if (position.backquoted) {
-        return result + withBackslashes(quoteForShell(value, *position.backquoted), "\\`$");
+        return result + withBackslashes(quoteForShell(value, *position.backquoted, after), "\\`$");
     }
 
     // An empty substitution parts the two, within double quotes as well as outside.
     if (position.nesting != ShellNesting::SingleQuotes && endsInVariable(before)) result += "``";
-    return result + literalIn(position.nesting, value);
+    return result + literalIn(position.nesting, value, after);
 }
 
-std::string quoteFileName(std::string_view name, std::string_view before) {
+std::string quoteFileName(std::string_view name, std::string_view before, std::string_view after) {
     const std::size_t last = before.find_last_not_of("'\"");
     const bool startsWord = last == std::string_view::npos || before[last] == ' ';
     const bool likeOption = startsWord && name.find_first_of(optionSigns) == 0;
-    return quoteForShell((likeOption ? "./" : "") + std::string(name), before);
+    return quoteForShell((likeOption ? "./" : "") + std::string(name), before, after);
 }
 
 ShellWord firstShellWord(std::string_view line) {

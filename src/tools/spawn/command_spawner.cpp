@@ -39,8 +39,8 @@ std::string CommandSpawner::expandArguments(std::string_view arguments,
         if (expansion.kind == NoVariable) {
             line += arguments.front();
         } else {
-            line +=
-                (expansion.kind == FileName ? quoteFileName : quoteForShell)(expansion.text, line);
+            const auto quote = expansion.kind == FileName ? quoteFileName : quoteForShell;
+            line += quote(expansion.text, line, arguments.substr(expansion.consumed));
         }
         arguments.remove_prefix(expansion.consumed);
     }
