@@ -16,5 +16,21 @@ TEST_F(RealDesktop, KeysTypedAheadOfTheFindDialogReachItAndNotTheDocument) {
     EXPECT_TRUE(fileBecomes("a.c", "one txwo\n"));
 }
 
+TEST_F(RealDesktop, KeysTypedAheadOfAModalDialogReachItAndNotTheDocument) {
+    work.write("a.c", "one\n");
+    startEditor({"a.c"}, "a.c");
+
+    // By its key and from the menu; ended by the default button and by a mnemonic.
+    OutsideProgram({"xdotool", "key", "--delay", "0", "alt+o", "b", "Return"}).output();
+    ASSERT_TRUE(fileBecomes("b", "one\n"));
+    ASSERT_TRUE(focusComesTo("/b]"));
+    OutsideProgram({"xdotool", "key", "--delay", "0", "alt+f", "a", "c", "alt+s"}).output();
+    ASSERT_TRUE(fileBecomes("c", "one\n"));
+    ASSERT_TRUE(focusComesTo("/c]"));
+    press("x alt+w");
+
+    EXPECT_TRUE(fileBecomes("c", "xone\n"));
+}
+
 }  // namespace
 }  // namespace kelm

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QThread>
+#include <algorithm>
 #include <clocale>
 
 #include "platform/graphics/qt_geometry.h"
@@ -65,7 +66,7 @@ void Application::Peer::post(Posted entry) {
 bool Application::Peer::runPosted() {
     bool ranAny = false;
     while (!posted.empty() && !quitting && !isBusy()) {
-        if (QApplication::activePopupWidget() && !posted.front().suitsOpenMenu) break;
+        if (QApplication::activePopupWidget() && !posted.front().isKey) break;
         const auto call = std::move(posted.front().call);
         posted.pop_front();
         const Nesting scope;
@@ -73,6 +74,15 @@ bool Application::Peer::runPosted() {
         ranAny = true;
     }
     return ranAny;
+}
+
+bool Application::Peer::runPostedKey() {
+    const auto key = std::ranges::find_if(posted, &Posted::isKey);
+    if (key == posted.end()) return false;
+    const auto call = std::move(key->call);
+    posted.erase(key);
+    call();
+    return true;
 }
 
 void Application::Peer::deleteRetiredWidgets() {

@@ -12,7 +12,7 @@ namespace kelm {
 struct Application::Peer {
     struct Posted {
         std::function<void()> call;
-        bool suitsOpenMenu = false;  ///< A key typed ahead goes to the menu that another opened.
+        bool isKey = false;  ///< A key typed ahead goes to the menu or dialog that another opened.
     };
 
     Peer();
@@ -22,6 +22,9 @@ struct Application::Peer {
 
     /// Answers whether any call was made.
     bool runPosted();
+
+    /// Delivers the first of the keys that were held back. False when there is none.
+    bool runPostedKey();
     void deleteRetiredWidgets();
 
     /// Null while there is no Application.

@@ -17,7 +17,8 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
             event->accept();
             return true;
         case QEvent::KeyPress:
-        case QEvent::KeyRelease: return routeKey(receiver, static_cast<QKeyEvent&>(*event));
+        case QEvent::KeyRelease:
+            return routeKey(static_cast<QWindow*>(receiver), static_cast<QKeyEvent&>(*event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
@@ -37,7 +38,12 @@ bool InputRouter::isForFrame(const QObject* receiver) const {
     return frame_ && receiver == frame_->windowHandle() && !QApplication::activePopupWidget();
 }
 
-bool InputRouter::routeKey(const QObject* receiver, QKeyEvent& event) {
+/// The desktop takes a moment to hand the keyboard back to the frame.
+bool InputRouter::isEndedDialog(const QWindow* window) const {
+    return !window->isVisible() && isForFrame(window->transientParent());
+}
+
+bool InputRouter::routeKey(const QWindow* receiver, QKeyEvent& event) {
     const KeyEvent key = keyEventOf(event);
     if (key.pressed) {
         keysDown_.insert(key.stroke.keyCode);
@@ -47,6 +53,10 @@ bool InputRouter::routeKey(const QObject* receiver, QKeyEvent& event) {
         keysDown_.erase(key.stroke.keyCode);
     }
 
+    if (isEndedDialog(receiver)) {
+        holdBack(event);
+        return true;
+    }
     if (!isForFrame(receiver)) {
         releaseOfferedKeys();
         return false;
@@ -76,21 +86,28 @@ void InputRouter::holdBack(const QKeyEvent& event) {
         if (passToOpeningDialog(*copy)) return;
         if (QApplication::activePopupWidget() || !offer(key)) sendToFrame(*copy);
     };
-    Application::Peer::current->post({.call = deliver, .suitsOpenMenu = true});
+    Application::Peer::current->post({.call = deliver, .isKey = true});
 }
 
 void InputRouter::sendToFrame(QEvent& event) {
-    if (!frame_) return;
+    if (frame_) resend(*frame_->windowHandle(), event);
+}
+
+void InputRouter::resend(QObject& receiver, QEvent& event) {
     resentEvent_ = &event;
-    QCoreApplication::sendEvent(frame_->windowHandle(), &event);
+    QCoreApplication::sendEvent(&receiver, &event);
     resentEvent_ = nullptr;
 }
 
 /// What is typed straight after the key that opened a dialog must not land in the document.
 bool InputRouter::passToOpeningDialog(QEvent& event) {
-    if (!openingDialog_) return false;
-    QCoreApplication::sendEvent(openingDialog_, &event);
-    return true;
+    QObject* receiver = openingDialog_;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // Qt looks for mnemonics only in what is sent straight to a widget.
+        receiver = modal->focusWidget() ? modal->focusWidget() : modal;
+    }
+    if (receiver) resend(*receiver, event);
+    return receiver;
 }
 
 void InputRouter::watchOpeningDialog(QWindow& window, QEvent::Type type) {

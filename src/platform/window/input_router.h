@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -21,15 +22,19 @@ public:
     /// A key that was pressed during a long operation counts as down until its turn has come.
     bool isKeyDown(Key key) const { return keysDown_.contains(key) || keysHeldBack_.contains(key); }
 
+    bool frameHasKeyboard() const { return isForFrame(QGuiApplication::focusWindow()); }
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
     bool isForFrame(const QObject* receiver) const;
-    bool routeKey(const QObject* receiver, QKeyEvent& event);
+    bool isEndedDialog(const QWindow* window) const;
+    bool routeKey(const QWindow* receiver, QKeyEvent& event);
     bool routeMouse(const QEvent& event);
     void holdBack(const QKeyEvent& event);
     void sendToFrame(QEvent& event);
+    void resend(QObject& receiver, QEvent& event);
     bool passToOpeningDialog(QEvent& event);
     void watchOpeningDialog(QWindow& window, QEvent::Type type);
     bool offer(const KeyEvent& key);

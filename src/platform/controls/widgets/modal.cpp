@@ -2,11 +2,15 @@
 
 #include <QEvent>
 #include <QShortcut>
+#include <QTimer>
 
+#include "platform/window/application_peer.h"
 #include "platform/window/window_peer.h"
 
 namespace kelm {
 namespace {
+
+constexpr std::chrono::milliseconds longestWaitForKeyboard{500};
 
 struct HookPeer : WindowPeer {
     HookPeer(QDialog& dialog, const CommonDialogHooks& hooks) : WindowPeer(&dialog), hooks(hooks) {
@@ -27,9 +31,27 @@ struct HookedWindow : Window {
         : Window(std::make_unique<HookPeer>(dialog, hooks)) {}
 };
 
+/// Qt throws away the keys that it reads for a locked window. So none is read until the desktop has
+/// given the dialog the keyboard, and those that the frame has held back come first.
+void takeKeysTypedAhead(const QDialog& dialog) {
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(longestWaitForKeyboard);
+    while (dialog.isVisible() && !dialog.windowHandle()->isActive() && patience.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    }
+    while (dialog.isVisible() && Application::Peer::current->runPostedKey()) {
+    }
+}
+
 }  // namespace
 
 int runModal(QDialog& dialog) {
+    // The frame holds back what has been read for it already.
+    if (Application::Peer::current->input.frameHasKeyboard()) pumpWaitingMessages();
+    QTimer::singleShot(0, &dialog, [&dialog] { takeKeysTypedAhead(dialog); });
+
     dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     const int result = dialog.exec();
     activateOwner(dialog);

@@ -7,7 +7,7 @@
 namespace kelm {
 
 /// Shows the dialog and waits for its end, with its owners locked. The help viewer, which belongs
-/// to no other window, stays usable.
+/// to no other window, stays usable. What was typed ahead of the dialog reaches it.
 int runModal(QDialog& dialog);
 
 /// The same for one of Qt's own dialogs, made for this one run as a local variable, with
