@@ -186,10 +186,6 @@ void EditPane::repaintDirtyLines() {
 
 /// A cursor that the user has scrolled out of view takes its old place on the screen again.
 void EditPane::followScroll(Point oldPosition) {
-    // Looking around is no reason to lose a finished mark.
-    std::optional<Document::BulkOperation> keepMark;
-    if (!document_.isMarking()) keepMark.emplace(document_);
-
     const auto follow = [](int place, int oldFirst, int first, int end) {
         if (first <= place && place < end) return place;
         return std::clamp(place + first - oldFirst, first, end - 1);

@@ -82,8 +82,13 @@ void Scroller::shiftPixels(int deltaX, int deltaY) {
         window_.invalidate();
         return;
     }
-    window_.scrollPixels({margin_.x, margin_.y, viewSize_.width, viewSize_.height},
+    // Glyphs lean into the margin and into each other, so the left edge is not left as it was.
+    const int left = deltaX == 0 ? 0 : margin_.x;
+    window_.scrollPixels({left, margin_.y, viewSize_.width, viewSize_.height},
                          -deltaX * step_.width, -deltaY * step_.height);
+    if (deltaX == 0) return;
+    const int edgeSteps = std::max(-deltaX, 0) + 1;
+    window_.invalidate({0, 0, margin_.x + edgeSteps * step_.width, viewSize_.height});
 }
 
 }  // namespace kelm

@@ -70,7 +70,7 @@ TEST_F(EditPaneTest, CentresALineChosenBeforeTheWindowHasItsSize) {
     EXPECT_EQ(scroller().posY(), 200 - scroller().visibleLines() / 2);
 }
 
-TEST_F(EditPaneTest, TheWheelTakesTheCursorAlongButSparesTextAndMark) {
+TEST_F(EditPaneTest, TheWheelTakesTheCursorAlongButSparesTheText) {
     open(numberedLines(100));
     moveCursor({2, 0});
     mark(MarkType::Cua, {0, 0}, {2, 0});
@@ -81,7 +81,7 @@ TEST_F(EditPaneTest, TheWheelTakesTheCursorAlongButSparesTextAndMark) {
 
     desktop.wheel(pane(), -50);
     EXPECT_TRUE(isCursorVisible());
-    EXPECT_EQ(document().markRange(), (MarkRange{{0, 0}, {2, 0}}));
+    EXPECT_FALSE(document().hasMark()) << "typing would replace a block out of sight";
     EXPECT_EQ(document().lineCount(), 100);
     EXPECT_FALSE(document().isModified());
 }

@@ -111,6 +111,21 @@ TEST_F(LinePainterTest, ScrollingAndEditingLeaveNoStalePixels) {
     expectScreenIsFresh();
 }
 
+TEST_F(LinePainterTest, LeaningGlyphsLeaveNothingAtTheLeftEdge) {
+    configuration.fontSettings().logFont.italic = true;
+    configuration.fontSettings().logFont.height = -24;
+    configuration.createFonts();
+    std::string text;
+    for (int line = 0; line < 100; ++line)
+        text += std::string(line % 3, ' ') + "_jW_jW" + std::string(200, 'M') + "\n";
+    open(text);
+    for (const Point position : {Point{0, 1}, {1, 1}, {3, 1}, {2, 1}, {0, 0}}) {
+        screen();
+        scroller().scrollTo(position.x, position.y);
+        expectScreenIsFresh();
+    }
+}
+
 TEST_F(LinePainterTest, AKeyRepaintsOnlyItsRow) {
     open("H\nH\nH\n");
     moveCursor({1, 1});
