@@ -20,11 +20,11 @@ TEST_F(RealDesktop, KeysTypedAheadOfAModalDialogReachItAndNotTheDocument) {
     work.write("a.c", "one\n");
     startEditor({"a.c"}, "a.c");
 
-    // By its key and from the menu; ended by the default button and by a mnemonic.
+    // Opened by its key, and then from the menu.
     OutsideProgram({"xdotool", "key", "--delay", "0", "alt+o", "b", "Return"}).output();
     ASSERT_TRUE(fileBecomes("b", "one\n"));
     ASSERT_TRUE(focusComesTo("/b]"));
-    OutsideProgram({"xdotool", "key", "--delay", "0", "alt+f", "a", "c", "alt+s"}).output();
+    OutsideProgram({"xdotool", "key", "--delay", "0", "alt+f", "a", "c", "Return"}).output();
     ASSERT_TRUE(fileBecomes("c", "one\n"));
     ASSERT_TRUE(focusComesTo("/c]"));
     press("x alt+w");

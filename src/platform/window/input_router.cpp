@@ -83,31 +83,36 @@ void InputRouter::holdBack(const QKeyEvent& event) {
     if (key.pressed) keysHeldBack_.insert(key.stroke.keyCode);
     const auto deliver = [this, key, copy = std::shared_ptr<QEvent>(event.clone())] {
         if (key.pressed) keysHeldBack_.erase(keysHeldBack_.find(key.stroke.keyCode));
+        const bool mnemonic = key.pressed && holds(key.stroke.shiftState, ShiftState::Alt);
+        if (mnemonic && QGuiApplication::modalWindow()) return dropHeldBackKeys();
         if (passToOpeningDialog(*copy)) return;
         if (QApplication::activePopupWidget() || !offer(key)) sendToFrame(*copy);
     };
     Application::Peer::current->post({.call = deliver, .isKey = true});
 }
 
+/// Qt finds no mnemonic in a key that is sent again, so what follows would reach the wrong control.
+void InputRouter::dropHeldBackKeys() {
+    std::erase_if(Application::Peer::current->posted,
+                  [](const auto& entry) { return entry.isKey; });
+    keysHeldBack_.clear();
+}
+
 void InputRouter::sendToFrame(QEvent& event) {
     if (frame_) resend(*frame_->windowHandle(), event);
 }
 
-void InputRouter::resend(QObject& receiver, QEvent& event) {
+void InputRouter::resend(QWindow& window, QEvent& event) {
     resentEvent_ = &event;
-    QCoreApplication::sendEvent(&receiver, &event);
+    QCoreApplication::sendEvent(&window, &event);
     resentEvent_ = nullptr;
 }
 
 /// What is typed straight after the key that opened a dialog must not land in the document.
 bool InputRouter::passToOpeningDialog(QEvent& event) {
-    QObject* receiver = openingDialog_;
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        // Qt looks for mnemonics only in what is sent straight to a widget.
-        receiver = modal->focusWidget() ? modal->focusWidget() : modal;
-    }
-    if (receiver) resend(*receiver, event);
-    return receiver;
+    QWindow* dialog = openingDialog_ ? openingDialog_.data() : QGuiApplication::modalWindow();
+    if (dialog) resend(*dialog, event);
+    return dialog;
 }
 
 void InputRouter::watchOpeningDialog(QWindow& window, QEvent::Type type) {

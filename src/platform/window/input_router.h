@@ -33,8 +33,9 @@ private:
     bool routeKey(const QWindow* receiver, QKeyEvent& event);
     bool routeMouse(const QEvent& event);
     void holdBack(const QKeyEvent& event);
+    void dropHeldBackKeys();
     void sendToFrame(QEvent& event);
-    void resend(QObject& receiver, QEvent& event);
+    void resend(QWindow& window, QEvent& event);
     bool passToOpeningDialog(QEvent& event);
     void watchOpeningDialog(QWindow& window, QEvent::Type type);
     bool offer(const KeyEvent& key);
