@@ -40,6 +40,19 @@ TEST_F(CommonDialogsTest, OpenRefusesAMissingFile) {
     EXPECT_EQ(open.run(), std::nullopt);
 }
 
+TEST_F(CommonDialogsTest, AFileDialogChangesNoFiles) {
+    files.write("a.c", "");
+    driver.expectDialog("Save", [&](DialogUser& user) {
+        user.press(Key::Tab, ShiftState::Shift);
+        user.press(Key::End);
+        user.press(functionKey(2));
+        user.type("renamed");
+        user.press(Key::Tab);
+    });
+    save.run("a.c");
+    EXPECT_THAT(files.names(), ElementsAre("a.c"));
+}
+
 TEST_F(CommonDialogsTest, UserTypesComeFirstAndTheDefaultsOnlyWhenUsed) {
     for (const bool useDefaults : {true, false}) {
         open.setFilter(sourceFilter, "Mine|*.x|", useDefaults);

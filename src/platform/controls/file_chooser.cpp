@@ -38,7 +38,9 @@ class FileChooser : public QFileDialog {
 public:
     FileChooser(QWidget* owner, const FileRequest& request)
         : QFileDialog(owner), request_(request) {
-        setOptions(DontUseNativeDialog | DontConfirmOverwrite | HideNameFilterDetails);
+        // Renaming in Qt's list, as of a new folder, can crash the program with its unsaved work.
+        setOptions(DontUseNativeDialog | DontConfirmOverwrite | HideNameFilterDetails | ReadOnly);
+        findChild<QWidget*>("newFolderButton")->hide();
         setWindowTitle(captionToQt(request.title));
         setAcceptMode(isSaving() ? AcceptSave : AcceptOpen);
         const bool several = request.kind == FileRequest::Kind::OpenSeveral;
