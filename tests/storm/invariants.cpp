@@ -61,7 +61,9 @@ Invariants::Breach Invariants::checkCursors() const {
         const Rect view = window->pane().scroller().visibleCells();
         const Size room = window->pane().clientSize();
         const bool shows = child == frame_.activeChild() && room.width > 0 && room.height > 0;
-        if (shows && !view.contains({column, line})) {
+        // The bars can take the view further right than a cursor can go on a line without tabs.
+        const bool canFollow = view.left <= document.cursorLine().columnOfIndex(TextLine::maxLength);
+        if (shows && canFollow && !view.contains({column, line})) {
             return cursor + " is outside the view " + toText(view);
         }
     }
