@@ -15,10 +15,6 @@ int BinaryReader::readWord() {
     return static_cast<int>(readNumber(2));
 }
 
-int BinaryReader::readSignedWord() {
-    return static_cast<std::int16_t>(readNumber(2));
-}
-
 std::uint32_t BinaryReader::readLong() {
     return readNumber(4);
 }
@@ -52,11 +48,6 @@ void BinaryWriter::writeByte(int value) {
 void BinaryWriter::writeWord(int value) {
     writeByte(value);
     writeByte(value >> 8);
-}
-
-void BinaryWriter::writeLong(std::uint32_t value) {
-    writeWord(static_cast<int>(value & 0xFFFF));
-    writeWord(static_cast<int>(value >> 16));
 }
 
 void BinaryWriter::writeText(std::string_view text, int width) {

@@ -14,7 +14,6 @@ public:
 
     int readByte();
     int readWord();
-    int readSignedWord();
     std::uint32_t readLong();
 
     /// Fewer bytes when the data ends first.
@@ -42,7 +41,6 @@ class BinaryWriter {
 public:
     void writeByte(int value);
     void writeWord(int value);
-    void writeLong(std::uint32_t value);
     void writeData(std::string_view bytes) { bytes_ += bytes; }
 
     /// A field of fixed width, filled up with NULs. The text is cut to leave room for one.

@@ -10,9 +10,7 @@ namespace kelm {
 struct PathParts {
     explicit PathParts(std::string_view path);
 
-    bool hasDrive() const { return !drive.empty(); }
     bool hasDirectory() const { return !directory.empty(); }
-    bool hasName() const { return !name.empty(); }
     bool hasExtension() const { return !ext.empty(); }
 
     std::string fullPath;

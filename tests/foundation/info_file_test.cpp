@@ -29,7 +29,8 @@ TEST_F(InfoFileTest, HasAnExactHeaderAndLittleEndianFields) {
     BinaryWriter body;
     body.writeByte(200);
     body.writeWord(-2);
-    body.writeLong(0x81020304);
+    body.writeWord(0x0304);
+    body.writeWord(0x8102);
     body.writeText("too long", 4);
     ASSERT_TRUE(file(InfoKind::Profile).save(body));
 
@@ -42,7 +43,7 @@ TEST_F(InfoFileTest, HasAnExactHeaderAndLittleEndianFields) {
     InfoBody loaded = file(InfoKind::Profile).load().value();
     EXPECT_TRUE(loaded.isCurrentVersion);
     EXPECT_EQ(loaded.readByte(), 200);
-    EXPECT_EQ(loaded.readSignedWord(), -2);
+    EXPECT_EQ(loaded.readWord(), 0xFFFE);
     EXPECT_EQ(loaded.readLong(), 0x81020304);
     EXPECT_EQ(loaded.readText(4), "too");
     EXPECT_TRUE(loaded.atEnd() && !loaded.overrun());

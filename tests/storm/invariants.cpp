@@ -62,7 +62,8 @@ Invariants::Breach Invariants::checkCursors() const {
         const Size room = window->pane().clientSize();
         const bool shows = child == frame_.activeChild() && room.width > 0 && room.height > 0;
         // The bars can take the view further right than a cursor can go on a line without tabs.
-        const bool canFollow = view.left <= document.cursorLine().columnOfIndex(TextLine::maxLength);
+        const bool canFollow =
+            view.left <= document.cursorLine().columnOfIndex(TextLine::maxLength);
         if (shows && canFollow && !view.contains({column, line})) {
             return cursor + " is outside the view " + toText(view);
         }
