@@ -39,7 +39,7 @@ ShowMode storedShowState(const IniFile& ini) {
 
 /// The desktop may have shrunk since the rectangle was stored.
 Rect fittedToDesktop(Rect rect) {
-    const Rect desktop = desktopRect();
+    const Rect desktop = desktopRect(rect);
     const Size size{std::min(rect.width(), desktop.width()),
                     std::min(rect.height(), desktop.height())};
     return Rect::at({std::clamp(rect.left, desktop.left, desktop.right - size.width),

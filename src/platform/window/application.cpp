@@ -140,8 +140,9 @@ void postCall(std::function<void()> call) {
     if (Application::Peer::current) Application::Peer::current->post({std::move(call)});
 }
 
-Rect desktopRect() {
-    return fromQt(QGuiApplication::primaryScreen()->availableGeometry());
+Rect desktopRect(std::optional<Rect> window) {
+    const QScreen* screen = window ? QGuiApplication::screenAt(toQt(*window).center()) : nullptr;
+    return fromQt((screen ? screen : QGuiApplication::primaryScreen())->availableGeometry());
 }
 
 }  // namespace kelm

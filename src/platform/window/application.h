@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/graphics/geometry.h"
 #include "platform/window/keys.h"
@@ -50,7 +51,8 @@ bool isLoopNested();
 /// Makes the call from the program's loop, in the order posted, as soon as that is not nested.
 void postCall(std::function<void()> call);
 
-/// The part of the screen that windows may use.
-Rect desktopRect();
+/// The part of a screen that windows may use: of the one that shows the middle of the window, or
+/// else of the main one.
+Rect desktopRect(std::optional<Rect> window = std::nullopt);
 
 }  // namespace kelm

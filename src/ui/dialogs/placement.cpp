@@ -22,8 +22,8 @@ int clearOfEdges(int start, int length, int lowEdge, int highEdge) {
 }  // namespace
 
 void placeOnScreen(Window& window, Point origin) {
-    const Rect screen = desktopRect();
     const Size size = window.screenRect().size();
+    const Rect screen = desktopRect(Rect::at(origin, size));
     window.moveTo({std::max(std::min(origin.x, screen.right - size.width), screen.left),
                    std::max(std::min(origin.y, screen.bottom - size.height), screen.top)});
 }
@@ -33,9 +33,10 @@ void centreOnOwner(Window& window, const Window& owner) {
 }
 
 void centreWindowOver(Window& window, const Window* other) {
-    const Rect screen = desktopRect();
+    const Rect area = other ? other->screenRect() : desktopRect();
+    const Rect screen = desktopRect(area);
     const Size size = window.screenRect().size();
-    const Point origin = centredOver(size, other ? other->screenRect() : screen);
+    const Point origin = centredOver(size, area);
     window.moveTo({clearOfEdges(origin.x, size.width, screen.left, screen.right),
                    clearOfEdges(origin.y, size.height, screen.top, screen.bottom)});
 }
