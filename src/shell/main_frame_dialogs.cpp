@@ -91,9 +91,7 @@ void MainFrame::editKeyboard() {
 }
 
 void MainFrame::editExtensions() {
-    ExtensionOptionsDialog dialog(dialogContext(), colorTable_);
-    dialog.run();
-    if (!dialog.changed()) return;
+    ExtensionOptionsDialog(dialogContext(), colorTable_).run();
     forEachDocument([](DocumentWindow& window) { window.pane().chooseProfile(window.fileName()); });
 }
 

@@ -104,7 +104,6 @@ bool ExtensionOptionsDialog::noteUpdate(std::string_view extension, bool succeed
         return false;
     }
     colorTable_.dropProfile(extension);
-    changed_ = true;
     return true;
 }
 

@@ -12,13 +12,11 @@
 namespace kelm {
 
 /// Lists the profile files, and creates, edits and deletes them. Each change reaches the disk at
-/// once, whichever button ends the dialog.
+/// once, whichever button ends the dialog; afterwards the panes have to choose their profiles
+/// again.
 class ExtensionOptionsDialog : public DialogBase {
 public:
     ExtensionOptionsDialog(DialogContext context, ColorTable& colorTable);
-
-    /// Whether the panes have to choose their profiles again.
-    bool changed() const { return changed_; }
 
 private:
     void loadProfiles();
@@ -37,7 +35,6 @@ private:
 
     ColorTable& colorTable_;
     std::map<std::string, ExtensionProfile> profiles_;  ///< By their extension in capitals.
-    bool changed_ = false;
     Edit extension_{*this, ExtensionOptionsControl::Extension};
     DeleteKeyListBox extensions_{*this, ExtensionOptionsControl::Extensions};
     Label description_{*this, ExtensionOptionsControl::Description};

@@ -20,12 +20,9 @@ struct SyntaxDialogsTest : DialogFixture {
         return ColorOptionsDialog(context, table).run();
     }
 
-    /// Whether the dialog says that it has changed anything.
-    bool runExtensionOptions(DialogDriver::Script script) {
+    void runExtensionOptions(DialogDriver::Script script) {
         driver.expectDialog("Extension Options", std::move(script));
-        ExtensionOptionsDialog dialog(context, table);
-        dialog.run();
-        return dialog.changed();
+        ExtensionOptionsDialog(context, table).run();
     }
 
     void saveProfile(std::string_view extension, KeywordTable keywords) {
@@ -61,7 +58,7 @@ TEST_F(SyntaxDialogsTest, UpdateAppliesTheColoursAndCancelNeverDoes) {
 
 TEST_F(SyntaxDialogsTest, CreatesAProfileWithImportedKeywords) {
     const std::string words = home.write("words.txt", "pass\r\n\ndef\na234567890123456789012345\n");
-    EXPECT_TRUE(runExtensionOptions([&](DialogUser& options) {
+    runExtensionOptions([&](DialogUser& options) {
         EXPECT_FALSE(options.isEnabled(Main::New));
         options.type(Main::Extension, "py");
         driver.expectDialog("New Extension", [&](DialogUser& user) {
@@ -75,7 +72,7 @@ TEST_F(SyntaxDialogsTest, CreatesAProfileWithImportedKeywords) {
         options.click(Main::New);
         EXPECT_THAT(options.items(Main::Extensions), ElementsAre("PY"));
         EXPECT_EQ(options.text(Main::Description), "Scripts");
-    }));
+    });
     const auto lexer = table.profileForExtension("py");
     EXPECT_THAT(lexer->keywords(), ElementsAre("a2345678901234567890", "def", "pass"));
     EXPECT_EQ(lexer->lineComment(), "#");
@@ -127,14 +124,14 @@ TEST_F(SyntaxDialogsTest, DeletesProfilesAlsoDamagedOnes) {
     keywordsOf("c");
     const std::string damaged = profileFilePath(configuration, "bad");
     ASSERT_TRUE(BinaryFile(damaged).create({}));
-    EXPECT_TRUE(runExtensionOptions([&](DialogUser& options) {
+    runExtensionOptions([&](DialogUser& options) {
         options.select(Main::Extensions, "C");
         for (int left = 2; left > 0; --left) {
             driver.expectMessage(Answer::Yes);
             options.click(Main::Delete);
         }
         EXPECT_FALSE(options.isEnabled(Main::Edit));
-    }));
+    });
     EXPECT_FALSE(fileExists(damaged));
     EXPECT_EQ(table.profileForExtension("c"), table.defaultLexer());
 }
@@ -142,12 +139,12 @@ TEST_F(SyntaxDialogsTest, DeletesProfilesAlsoDamagedOnes) {
 TEST_F(SyntaxDialogsTest, AProfileThatCannotBeWrittenIsReportedAndNotListed) {
     const std::string path = profileFilePath(configuration, "x");
     ASSERT_TRUE(makeDirectory(path));
-    EXPECT_FALSE(runExtensionOptions([&](DialogUser& options) {
+    runExtensionOptions([&](DialogUser& options) {
         options.type(Main::Extension, "X");
         driver.expectDialog("New Extension", [](DialogUser& user) { user.ok(); });
         options.click(Main::New);
         EXPECT_THAT(options.items(Main::Extensions), ElementsAre());
-    }));
+    });
     EXPECT_EQ(reporter.last(), message(Text::UpdateFailed, path));
 }
 
