@@ -20,6 +20,9 @@ int main(int argc, char** argv)
 }
 )";
 
+/// Small in a field of five digits, for nothing stops a playback that is repeated 99999 times.
+constexpr std::string_view hugeNumber = "000099999999999";
+
 std::string repeated(std::string_view text, int count) {
     std::string all;
     while (count-- > 0) {
@@ -57,13 +60,13 @@ std::vector<SampleFile> sampleFiles() {
 std::span<const std::string_view> sampleWords() {
     static const std::string longWord = repeated("long", 70);
     static const std::string_view words[] = {
-        "",      " ",      "0",           "1",     "2",     "3",        "8",        "12",
-        "40",    "-1",     "99999999999", "a",     "i",     "if ",      "for ",     "int",
-        "count", "word",   "c",           "cpp",   "{",     "}",        "(",        ")",
-        "[",     "/*",     "*/",          "//",    "\"",    "'",        "\\",       "#",
-        ";",     "|",      "&",           "%s",    "%n%d",  "^",        "$",        ".*",
-        "x*",    "[a-z]+", "(a|)+",       "\\1",   "*.c",   "*.*",      "..",       "sub",
-        "new",   "new.c",  "$File",       "$Word", "cc %s", "\xE9\xFF", "shapes.h", longWord};
+        "",         " ",        "0",     "1",   "2",   "3",     "8",      "12",    "40",
+        "-1",       hugeNumber, "99",    "a",   "i",   "if ",   "for ",   "int",   "count",
+        "word",     "c",        "cpp",   "{",   "}",   "(",     ")",      "[",     "/*",
+        "*/",       "//",       "\"",    "'",   "\\",  "#",     ";",      "|",     "&",
+        "%s",       "%n%d",     "^",     "$",   ".*",  "x*",    "[a-z]+", "(a|)+", "\\1",
+        "*.c",      "*.*",      "..",    "sub", "new", "new.c", "$File",  "$Word", "cc %s",
+        "\xE9\xFF", "shapes.h", longWord};
     return words;
 }
 

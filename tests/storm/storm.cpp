@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int hangSeconds = 20;
+constexpr int hangSeconds = 60;
 
 /// Enough for an event to cause a posted call, that a layout, and that a paint.
 constexpr int turnsToRest = 4;

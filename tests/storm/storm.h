@@ -13,7 +13,7 @@
 namespace kelm {
 
 /// Runs the editor's own loop, and takes random steps from inside whichever loop is turning. It
-/// starts the editor again whenever a step has closed it. A broken invariant or a hang aborts.
+/// starts the editor again whenever a step has closed it. A breach or a hang ends the process.
 class Storm {
 public:
     /// The home and the documents are made in the directory. Each step is told to the log first.
