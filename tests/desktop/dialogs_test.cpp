@@ -7,7 +7,7 @@ TEST_F(RealDesktop, KeysTypedAheadOfTheFindDialogReachItAndNotTheDocument) {
     work.write("a.c", "one two\n");
     startEditor({"a.c"}, "a.c");
 
-    OutsideProgram({"xdotool", "key", "--delay", "0", "ctrl+f", "t", "w", "Return"}).output();
+    pressAhead("ctrl+f t w Return");
     ASSERT_TRUE(focusComesTo("Find"));
     press("Escape");
     ASSERT_TRUE(focusComesTo("a.c"));
@@ -21,10 +21,10 @@ TEST_F(RealDesktop, KeysTypedAheadOfAModalDialogReachItAndNotTheDocument) {
     startEditor({"a.c"}, "a.c");
 
     // Opened by its key, and then from the menu.
-    OutsideProgram({"xdotool", "key", "--delay", "0", "alt+o", "b", "Return"}).output();
+    pressAhead("alt+o b Return");
     ASSERT_TRUE(fileBecomes("b", "one\n"));
     ASSERT_TRUE(focusComesTo("/b]"));
-    OutsideProgram({"xdotool", "key", "--delay", "0", "alt+f", "a", "c", "Return"}).output();
+    pressAhead("alt+f a c Return");
     ASSERT_TRUE(fileBecomes("c", "one\n"));
     ASSERT_TRUE(focusComesTo("/c]"));
     press("x alt+w");

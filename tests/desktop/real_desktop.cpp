@@ -76,6 +76,12 @@ void RealDesktop::pressHolding(const std::string& modifier, std::string_view key
     xdotool({"keyup", modifier});
 }
 
+void RealDesktop::pressAhead(std::string_view keys) {
+    ::kill(editor->id(), SIGSTOP);
+    press(keys);
+    ::kill(editor->id(), SIGCONT);
+}
+
 void RealDesktop::type(std::string_view text) {
     xdotool({"type", "--", std::string(text)});
 }

@@ -30,6 +30,10 @@ protected:
     /// Keys as xdotool names them, parted by blanks: "ctrl+shift+Left Return".
     void press(std::string_view keys);
     void pressHolding(const std::string& modifier, std::string_view keys);
+
+    /// Presses them all while the editor is stopped, so that they wait for it in the frame's queue.
+    void pressAhead(std::string_view keys);
+
     void type(std::string_view text);
 
     /// At a point of the window that has the focus.
