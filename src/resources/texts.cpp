@@ -245,6 +245,7 @@ constexpr Entry stringTable[] = {
     {Text::NoPrinter, "Unable to locate printer!"},
 
     // The frame and other programs
+    {Text::NoDisplay, "kelm: There is no display to show the editor on."},
     {Text::MemoryExhausted, "The system has run out of memory, please exit the system!"},
     {Text::MemoryExhaustedCaption, "No Memory"},
     {Text::DdeFailed, "Error: Failed to execute DDE command '%s'\n"},

@@ -207,6 +207,7 @@ enum class Text {
     NoPrinter,
 
     // The frame and other programs
+    NoDisplay,
     MemoryExhausted,
     MemoryExhaustedCaption,
     DdeFailed,

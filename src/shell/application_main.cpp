@@ -1,10 +1,12 @@
 #include "shell/application_main.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/system/home.h"
 #include "platform/window/application.h"
 #include "platform/window/instance_server.h"
+#include "resources/texts.h"
 #include "shell/hand_over.h"
 #include "shell/main_frame.h"
 #include "shell/out_of_memory.h"
@@ -21,6 +23,12 @@ int applicationMain(const CommandLine& arguments) {
         if (file && handOverToRunningInstance(channel, *file)) return EXIT_SUCCESS;
     }
 
+    // Only the editor needs a display: a hand-over to the running instance goes without one.
+    if (!chooseDesktop()) {
+        const std::string_view message = textOf(Text::NoDisplay);
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+        return EXIT_FAILURE;
+    }
     Application application;
     const OutOfMemoryGuard outOfMemoryGuard;
     InstanceServer server(channel);

@@ -1,11 +1,17 @@
 #include "platform/window/application.h"
 
+#include <xcb/xcb.h>
+
 #include <QAbstractEventDispatcher>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QSettings>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <clocale>
+#include <string>
 
 #include "platform/graphics/qt_geometry.h"
 #include "platform/window/application_peer.h"
@@ -14,16 +20,40 @@
 namespace kelm {
 namespace {
 
-/// The command line is the editor's alone: Qt would take "-style" for one of its own switches.
+/// What `chooseDesktop` chose; empty leaves it to Qt. It goes to Qt as a switch rather than through
+/// the environment, which the programs that the editor starts would inherit.
+std::string chosenPlatform;
+
+bool canReachXDisplay() {
+    xcb_connection_t* server = xcb_connect(nullptr, nullptr);
+    const bool reached = xcb_connection_has_error(server) == 0;
+    xcb_disconnect(server);
+    return reached;
+}
+
+/// The editor does not bring Qt's Wayland platform along, but serves on one that is installed.
+bool hasWaylandPlatform() {
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+    return !platforms.entryList({"libqwayland*"}, QDir::Files).isEmpty();
+}
+
+/// The command line is the editor's alone: Qt would take "-style" for one of its own switches. Qt
+/// keeps the words, and takes its own out of them.
 std::unique_ptr<QApplication> connectToDesktop() {
+    using Words = std::array<char*, 4>;
     static char name[] = "kelm";
-    static char* arguments[] = {name, nullptr};
-    static int count = 1;
+    static char platformSwitch[] = "-platform";
+    static std::string platform;
+    static Words arguments;
+    static int count;
+    platform = chosenPlatform;
+    arguments = platform.empty() ? Words{name} : Words{name, platformSwitch, platform.data()};
+    count = platform.empty() ? 1 : 3;
 
     QApplication::setDesktopSettingsAware(false);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    auto host = std::make_unique<QApplication>(count, arguments);
+    auto host = std::make_unique<QApplication>(count, arguments.data());
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Qt's file dialog would leave a file of its own among the settings of other programs.
@@ -123,6 +153,17 @@ void Application::quit() {
 
 bool Application::isQuitting() const {
     return peer_->quitting;
+}
+
+bool chooseDesktop() {
+    chosenPlatform.clear();
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") && canReachXDisplay()) {
+        chosenPlatform = "xcb";
+    } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && hasWaylandPlatform()) {
+        chosenPlatform = "wayland";
+    }
+    return !chosenPlatform.empty();
 }
 
 bool pumpWaitingMessages() {

@@ -40,6 +40,12 @@ private:
     std::unique_ptr<Peer> peer_;
 };
 
+/// Picks the window system before the first Application connects to it. An X display wins where
+/// there is one, since placing windows, raising the frame for a hand-over and reading the lock
+/// keys need it; a platform that the user names in QT_QPA_PLATFORM decides alone. False when
+/// there is nothing to show windows on.
+bool chooseDesktop();
+
 /// Lets windows paint, timers fire and dialogs answer between the steps of a long operation. The
 /// frame's keys and requests to close wait, in order, until the operation has ended; its mouse
 /// clicks are dropped. Answers true when the program is quitting. Harmless without an Application.
