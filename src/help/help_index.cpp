@@ -13,7 +13,8 @@ namespace {
 using enum HelpIndexResult;
 
 constexpr std::string_view indexExtension = ".KIX";
-constexpr std::string_view lineEnd = "\r\n";
+// A text file of this host; the reader also takes the CR LF of indexes from elsewhere.
+constexpr std::string_view lineEnd = "\n";
 constexpr int countWidth = 5;
 constexpr int maxKeywordLength = 179;
 

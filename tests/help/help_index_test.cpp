@@ -45,9 +45,9 @@ TEST_F(HelpIndexTest, HoldsTheCountThePathTheTitleAndTheKeywordsOfEveryPage) {
     const std::string path = files.write("Big.HLP", sample(1234));
     ASSERT_EQ(buildHelpIndex(files.path("Big"), files.path("Big.KIX")), Done);
 
-    std::string expected = "01234\r\n" + path + "\r\nSample\r\n";
+    std::string expected = "01234\n" + path + "\nSample\n";
     for (const std::string& keyword : numberedKeywords(1234)) {
-        expected += keyword + "\r\n";
+        expected += keyword + "\n";
     }
     EXPECT_EQ(files.read("Big.KIX"), expected);
 }
@@ -104,7 +104,7 @@ TEST_F(HelpIndexTest, TheOldFormatGivesAShortTitleAndAMissingOneGivesTheFileName
 
     bytes[system + 12] = '\0';
     ASSERT_EQ(build(bytes), Done);
-    EXPECT_THAT(files.read("a.KIX"), testing::EndsWith("\r\na.hlp\r\nkeyword1000\r\n"));
+    EXPECT_THAT(files.read("a.KIX"), testing::EndsWith("\na.hlp\nkeyword1000\n"));
 }
 
 struct HelpSearchTest : testing::Test {
@@ -136,6 +136,16 @@ TEST_F(HelpSearchTest, FindsEachFileOnceByTheBeginningOfAKeyword) {
         EXPECT_EQ(search.search(absent), NoHit) << absent;
     }
     EXPECT_EQ(reporter.last(), "Topic 'About' not found.");
+}
+
+TEST_F(HelpSearchTest, ReadsAnIndexWithCrLfLineEnds) {
+    const std::string path = home.write("dos.hlp", "");
+    home.write(helpIndexPath(configuration, path),
+               "00002\r\n" + path + "\r\nDOS Help\r\nalpha\r\nbeta\r\n");
+
+    EXPECT_EQ(search.search("beta"), HelpSearchResult::OneHit);
+    EXPECT_EQ(search.chosenHelpFile(), path);
+    EXPECT_EQ(search.hits()[0].title, "DOS Help");
 }
 
 TEST_F(HelpSearchTest, KeepsTwentyHitsAndStillDeletesTheIndexOfAFileThatHasGone) {
