@@ -61,8 +61,11 @@ void MainFrame::attachHandlers(InstanceServer& server) {
 }
 
 void MainFrame::openStartupFiles(const CommandLine& arguments) {
-    for (const auto& [path, line] : startupFiles_.take()) {
-        if (configuration_.restoreFiles && !path.empty()) openFile(path, line);
+    // Without RestoreFiles the list stays in the INI file for a run that restores it.
+    if (configuration_.restoreFiles) {
+        for (const auto& [path, line] : startupFiles_.take()) {
+            if (!path.empty()) openFile(path, line);
+        }
     }
     openCommandLineFiles(arguments);
 }

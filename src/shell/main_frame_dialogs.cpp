@@ -77,7 +77,8 @@ void MainFrame::editEditorOptions() {
 }
 
 void MainFrame::editColors() {
-    if (!ColorOptionsDialog(dialogContext(), colorTable_).run()) return;
+    // Cancel may leave a preset in force, so the panes repaint however the dialog ends.
+    ColorOptionsDialog(dialogContext(), colorTable_).run();
     forEachDocument([](DocumentWindow& window) { window.pane().invalidate(); });
 }
 

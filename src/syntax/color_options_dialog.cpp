@@ -45,6 +45,12 @@ void ColorOptionsDialog::onOk() {
     end(true);
 }
 
+void ColorOptionsDialog::onCancel() {
+    colorTable_.setScheme(baseline_);
+    colorTable_.save();
+    DialogBase::onCancel();
+}
+
 void ColorOptionsDialog::fillLists() {
     for (const ColorPreset& preset : colorPresets) {
         presets_.add(preset.name);
@@ -59,6 +65,7 @@ void ColorOptionsDialog::fillLists() {
 void ColorOptionsDialog::onPresetPicked() {
     const int preset = presets_.selection().value_or(userDefinedPreset);
     working_ = preset == userDefinedPreset ? colorTable_.scheme() : colorPresets[preset].scheme;
+    baseline_ = working_;
     groups_.select(0);
     onGroupPicked();
 }

@@ -16,14 +16,16 @@ protected:
     void drawItem(Canvas& canvas, int index, const ItemLook& look) override;
 };
 
-/// Lets the user pick a preset, or a colour for each slot. Only Update changes the table, after
-/// which the panes have to be repainted.
+/// Lets the user pick a preset, or a colour for each slot. Update puts the picks in force; Cancel
+/// keeps the last preset picked and drops the single colours picked after it. Either way the panes
+/// have to be repainted.
 class ColorOptionsDialog : public DialogBase {
 public:
     ColorOptionsDialog(DialogContext context, ColorTable& colorTable);
 
 protected:
     void onOk() override;
+    void onCancel() override;
 
 private:
     void fillLists();
@@ -33,6 +35,7 @@ private:
 
     ColorTable& colorTable_;
     ColorScheme working_{};
+    ColorScheme baseline_{};  ///< The last preset picked, or the table as the dialog found it.
     ComboBox presets_{*this, ColorControl::Presets};
     ListBox groups_{*this, ColorControl::Groups};
     ColorListBox colors_{*this, ColorControl::Colors};

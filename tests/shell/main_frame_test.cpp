@@ -132,6 +132,22 @@ TEST_F(MainFrameTest, TheNextRunBeginsWhereThisOneEnded) {
     EXPECT_EQ(frame().screenRect(), bounds);
 }
 
+TEST_F(MainFrameTest, StartupFilesWaitForARunThatRestoresThem) {
+    const auto restartRestoring = [this](bool restoreFiles) {
+        configuration().restoreFiles = restoreFiles;
+        ASSERT_TRUE(configuration().save());
+        restart();
+    };
+    open("a.c", "a");
+    desktop.requestClose(frame());
+    restartRestoring(false);
+    restartRestoring(false);
+    EXPECT_TRUE(openNames().empty());
+    restartRestoring(true);
+    EXPECT_THAT(openNames(), ElementsAre("a.c"));
+    EXPECT_EQ(configuration().iniFile().readString("History", "StartupFile:0"), "");
+}
+
 TEST_F(MainFrameTest, TheHistoryIsARingOfNineThatOutlivesTheRun) {
     for (const char* name : {"R&D", "1", "2", "2", "3", "4", "5", "6", "7", "8"}) {
         desktop.requestClose(open(name, name));

@@ -38,22 +38,39 @@ struct SyntaxDialogsTest : DialogFixture {
     ColorTable table{configuration, reporter};
 };
 
-TEST_F(SyntaxDialogsTest, UpdateAppliesTheColoursAndCancelNeverDoes) {
-    const auto pickGrayWithRedNumbers = [](DialogUser& user) {
+TEST_F(SyntaxDialogsTest, UpdateAppliesThePicksAndCancelKeepsOnlyThePreset) {
+    const ColorScheme gray{1, 12, 8, 10, 14, 0, 7, 15, 6, 14};
+    const auto pickRedNumbers = [](DialogUser& user) {
+        user.select(ColorControl::Groups, "Numbers");
+        user.select(ColorControl::Colors, "Red");
+    };
+    const auto pickGrayWithRedNumbers = [&](DialogUser& user) {
         user.select(ColorControl::Presets, "Gray Kelm");
         EXPECT_EQ(user.selection(ColorControl::Colors), 1);
         user.select(ColorControl::Groups, "Numbers");
         EXPECT_EQ(user.selection(ColorControl::Colors), 7);
-        user.select(ColorControl::Colors, "Red");
+        pickRedNumbers(user);
     };
-    EXPECT_FALSE(runColorOptions(pickGrayWithRedNumbers));
+    EXPECT_FALSE(runColorOptions(pickRedNumbers));
     EXPECT_EQ(table.scheme(), classicScheme);
+
+    EXPECT_FALSE(runColorOptions(pickGrayWithRedNumbers));
+    EXPECT_EQ(table.scheme(), gray);
+    EXPECT_EQ(configuration.iniFile().readInt("Color Table", "Background", -1), 1);
+
+    EXPECT_FALSE(runColorOptions([&](DialogUser& user) {
+        pickRedNumbers(user);
+        user.clickCloseBox();
+    }));
+    EXPECT_EQ(table.scheme(), gray);
 
     EXPECT_TRUE(runColorOptions([&](DialogUser& user) {
         pickGrayWithRedNumbers(user);
         user.ok();
     }));
-    EXPECT_EQ(table.scheme(), (ColorScheme{1, 12, 8, 10, 14, 0, 2, 15, 6, 14}));
+    ColorScheme grayWithRedNumbers = gray;
+    grayWithRedNumbers[static_cast<int>(ColorSlot::Number)] = 2;
+    EXPECT_EQ(table.scheme(), grayWithRedNumbers);
 }
 
 TEST_F(SyntaxDialogsTest, CreatesAProfileWithImportedKeywords) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/message_buffer.h"
+#include "support/info_bytes.h"
 #include "support/scratch_directory.h"
 #include "tools/compiler_commands.h"
 #include "tools/sample_command.h"
 #include "tools/spawn/command_spawner.h"
 #include "tools/spawn/executable_probe.h"
+#include "tools/spawn/tool_descriptor.h"
 
 namespace kelm {
 namespace {
@@ -68,6 +70,24 @@ TEST(CompilerCommands, OneCommandToAnExtensionAndAGenericOneForTheRest) {
     reread.read(ini, "Compiler");
     EXPECT_EQ(reread.commandForExtension("mod"), "XC /Q %s /L | more");
     EXPECT_EQ(reread.commandForExtension("c"), "any %s");
+}
+
+TEST(ToolDescriptor, AnyNonZeroFlagIsOnAndAMissingOneKeepsItsDefault) {
+    struct Case {
+        std::string flags;
+        bool capture;
+        bool askArguments;
+    };
+    const Case cases[] = {
+        {words({0, 0}), false, false},    {words({1, 1}), true, true}, {words({2, 2}), true, true},
+        {words({0, 0x100}), false, true}, {words({0}), false, false},  {"", true, false},
+    };
+    for (const auto& [flags, capture, askArguments] : cases) {
+        BinaryReader reader(words({1, 1}) + flags);
+        const ToolDescriptor tool = ToolDescriptor::read(reader);
+        EXPECT_EQ(std::pair(tool.capture, tool.askArguments), std::pair(capture, askArguments))
+            << testing::PrintToString(flags);
+    }
 }
 
 TEST(ExecutableProbe, TellsProgramsByHeaderOrExtension) {

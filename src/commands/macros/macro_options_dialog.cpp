@@ -46,10 +46,12 @@ void MacroOptionsDialog::onAdd() {
         reporter().refuse(message(Text::MacroMenuFull));
         return;
     }
-    if (list_.findPrefix(menuText_.text()) && !ask(message(Text::AskReplaceMacro))) return;
+    // The item goes only once its successor has passed the check, so a refusal loses nothing.
+    const auto replaced = list_.findPrefix(menuText_.text());
+    if (replaced && !ask(message(Text::AskReplaceMacro))) return;
     const auto item = enteredItem();
     if (!item) return;
-    if (const auto replaced = list_.find(item->menuText)) removeItem(*replaced);
+    if (replaced) removeItem(*replaced);
     items_.push_back(*item);
     list_.add(item->menuText);
     resetDetails();

@@ -17,14 +17,21 @@ void readField(BinaryReader& reader, Value& value, Value last) {
     if (present && number <= static_cast<int>(last)) value = static_cast<Value>(number);
 }
 
+/// A missing flag leaves the value alone; a present one is on unless it is 0.
+void readFlag(BinaryReader& reader, bool& flag) {
+    const bool present = reader.remaining() >= wordSize;
+    const int number = reader.readWord();
+    if (present) flag = number != 0;
+}
+
 }  // namespace
 
 ToolDescriptor ToolDescriptor::read(BinaryReader& reader) {
     ToolDescriptor tool;
     readField(reader, tool.kind, ToolKind::CommandLine);
     readField(reader, tool.showCommand, ShowMode::Maximized);
-    readField(reader, tool.capture, true);
-    readField(reader, tool.askArguments, true);
+    readFlag(reader, tool.capture);
+    readFlag(reader, tool.askArguments);
     tool.program = reader.readText(textWidth);
     tool.arguments = reader.readText(textWidth);
     tool.directory = reader.readText(textWidth);

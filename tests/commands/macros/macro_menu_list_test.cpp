@@ -75,18 +75,18 @@ TEST_F(MacroMenu, HoldsFifteenItemsAtMost) {
     });
 }
 
-TEST_F(MacroMenu, OnlyAnItemOfTheSameTextIsReplaced) {
-    auto list = listOf(1, record("Compile", first));
+TEST_F(MacroMenu, YesReplacesTheItemWhoseLineBeginsWithTheText) {
+    auto list = listOf(2, record("Compile", first) + record("Run", first));
     inDialog(list, [&](DialogUser& user) {
         for (const auto& [text, answer] :
-             {std::pair{"Comp", Answer::Yes}, {"Co", Answer::No}, {"Compile", Answer::Yes}}) {
+             {std::pair{"Comp", Answer::Yes}, {"Co", Answer::No}, {"run", Answer::Yes}}) {
             enter(user, text, second);
             driver.expectMessage(answer);
             user.click(Add);
         }
-        EXPECT_THAT(user.items(Items), ElementsAre("Comp", "Compile"));
+        EXPECT_THAT(user.items(Items), ElementsAre("Comp", "run"));
     });
-    EXPECT_EQ(savedBody(), '\2' + record("Comp", second) + record("Compile", second));
+    EXPECT_EQ(savedBody(), '\2' + record("Comp", second) + record("run", second));
 }
 
 TEST_F(MacroMenu, ARefusedChangeLeavesTheListAsItWas) {
