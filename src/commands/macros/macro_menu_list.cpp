@@ -50,8 +50,10 @@ void MacroMenuList::save() const {
 }
 
 void MacroMenuList::rebuildMenu(Menu& menu) const {
+    // The separator comes with the first item and stays, also once the last one has gone.
+    const bool hadSeparator = std::ssize(menu.items) > builtInItemCount;
     menu.items.resize(builtInItemCount);
-    if (!items_.empty()) menu.items.emplace_back();
+    if (hadSeparator || !items_.empty()) menu.items.emplace_back();
     for (int index = 0; const MacroMenuItem& item : items_) {
         menu.items.push_back({Command::MacroExecute1 + index++, item.menuText});
     }

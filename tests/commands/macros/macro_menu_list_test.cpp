@@ -56,6 +56,10 @@ TEST_F(MacroMenu, ItemsFollowOneSeparatorHoweverOftenRebuilt) {
     EXPECT_TRUE(items[6].isSeparator());
     EXPECT_EQ(items[8].label, "Two");
     EXPECT_EQ(items[8].command, Command::MacroExecute2);
+
+    listOf(0, "").rebuildMenu(menu);
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_TRUE(items[6].isSeparator());
 }
 
 TEST_F(MacroMenu, ADamagedFileGivesWhatIsSound) {
