@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "foundation/file_names.h"
 #include "foundation/message_buffer.h"
 #include "resources/dialogs/tool_dialogs.h"
 #include "tools/output/compiler_output_window.h"
@@ -47,6 +50,91 @@ TEST_F(CompilerTest, StepsThroughTheMessagesAndCompilesTheFix) {
     desktop.press("Ctrl+N");
     desktop.type("//");
     EXPECT_EQ(compile(), clean);
+}
+
+std::string fixtureText(std::string_view name) {
+    std::ifstream file(std::string(KELM_COMPILER_OUTPUT) + '/' + std::string(name));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Outputs that clang and gcc gave for sources in "/home/dev/error project/" (see the parser's
+// tests), loaded as if with that exit status. Ctrl+N stops at each message and nowhere else.
+TEST_F(CompilerTest, TheClosingLineAgreesWithTheMessagesAndTheExitStatus) {
+    const struct {
+        std::string_view fixture;
+        std::string_view source;
+        bool failed;
+        std::string_view closing;
+        int stops;
+    } cases[] = {
+        {"clang_pointer.txt", "pointer.c", false, withWarnings, 1},
+        {"gcc_pointer.txt", "pointer.c", false, withWarnings, 1},
+        {"clang_warnings.txt", "warnings.c", false, withWarnings, 3},
+        {"clang_pointer.txt", "pointer.c", true, withErrors, 1},
+        {"clang_directives.txt", "directives.c", true, withErrors, 2},
+        {"clang_with_blanks.txt", "with blanks/error log.c", true, withErrors, 1},
+        {"clang++_templates.txt", "templates.cpp", true, withErrors, 1},
+        {"g++_templates.txt", "templates.cpp", true, withErrors, 1},
+        {"", "pointer.c", false, clean, 0},
+    };
+    CompilerOutputWindow& window = frame().compilerOutputWindow();
+    for (const auto& [fixture, source, failed, closing, stops] : cases) {
+        const std::string errors =
+            work.write("MAIN.ERR", fixture.empty() ? "" : fixtureText(fixture));
+        ASSERT_TRUE(fixture.empty() || !work.read("MAIN.ERR").empty()) << fixture;
+        window.startAfresh();
+        window.load({"/home/dev/error project/" + std::string(source), errors, failed});
+        EXPECT_EQ(output().back(), closing) << fixture << (failed ? " failed" : "");
+
+        int found = 0;
+        for (window.nextError(); status() != "No more errors." && found <= stops; ++found) {
+            EXPECT_THAT(status(), StartsWith("/home/dev/error project/")) << fixture;
+            window.nextError();
+        }
+        EXPECT_EQ(found, stops) << fixture;
+    }
+}
+
+// Each of clang, gcc and their C++ drivers that is installed, on sources whose words name errors
+// and warnings. The long directory makes each message wrap to a second row.
+TEST_F(CompilerTest, RealCompilersAreReadOnlyByTheirMessages) {
+    const struct {
+        std::string_view compiler;
+        std::string_view extension;
+        std::string_view key;
+    } compilers[] = {
+        {"clang", "c", "Command0"},
+        {"gcc", "c", "Command0"},
+        {"clang++", "cpp", "Command1"},
+        {"g++", "cpp", "Command1"},
+    };
+    int compiled = 0;
+    for (const auto& [compiler, extension, key] : compilers) {
+        if (!findProgram(compiler)) continue;
+        ++compiled;
+        restartWith("Compiler", key,
+                    std::string(extension) + '|' + std::string(compiler) + " -Wall -c %s");
+        const std::string directory = "error " + std::string(200, 'd') + '/';
+        const std::string dotted = '.' + std::string(extension);
+
+        open(directory + "unused" + dotted, "int main() {\n    int error_code = 0;\n}\n");
+        EXPECT_EQ(compile(), withWarnings) << compiler;
+        EXPECT_EQ(placeAfter("Ctrl+N"), "unused" + dotted + ":2") << compiler;
+        desktop.press("Ctrl+N");
+        EXPECT_EQ(status(), "No more errors.") << compiler;
+
+        open(directory + "directives" + dotted, "#warning a warning here\n#error an error\n");
+        EXPECT_EQ(compile(), withErrors) << compiler;
+        EXPECT_EQ(placeAfter("Ctrl+N"), "directives" + dotted + ":1") << compiler;
+        EXPECT_THAT(status(), HasSubstr(": warning: ")) << compiler;
+        EXPECT_EQ(placeAfter("Ctrl+N"), "directives" + dotted + ":2") << compiler;
+        EXPECT_THAT(status(), HasSubstr(": error: ")) << compiler;
+        desktop.press("Ctrl+N");
+        EXPECT_EQ(status(), "No more errors.") << compiler;
+    }
+    if (compiled == 0) GTEST_SKIP() << "Neither clang nor gcc is installed";
 }
 
 TEST_F(CompilerTest, MessagesComeOutFromUnderAMaximisedDocument) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <vector>
+
 namespace kelm {
 namespace {
 
@@ -58,6 +61,96 @@ TEST(ErrorLineParser, ReadsTheOlderForms) {
                      {"errors: none"},
                      {"Compilation completed with errors."},
                  });
+}
+
+std::vector<std::string> fixtureLines(std::string_view name) {
+    std::ifstream file(std::string(KELM_COMPILER_OUTPUT) + '/' + std::string(name));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+/// The messages of an output, as "warning a.c:2", with each line read among its neighbours.
+std::vector<std::string> messagesIn(std::string_view fixture, std::string_view directory,
+                                    std::string_view source) {
+    const std::vector<std::string> file = fixtureLines(fixture);
+    const std::vector<std::string_view> lines(file.begin(), file.end());
+    const std::string expectedName = std::string(directory) + std::string(source);
+    ErrorLineParser parser;
+    std::vector<std::string> messages;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view before = i > 0 ? lines[i - 1] : "";
+        const std::string_view after = i + 1 < lines.size() ? lines[i + 1] : "";
+        const ErrorLine found = parser.parse(expectedName, lines[i], {before, after});
+        if (found.kind == None) continue;
+
+        std::string_view file = found.fileName;
+        if (file.starts_with(directory)) file.remove_prefix(directory.size());
+        messages.push_back(std::string(found.kind == Error ? "error " : "warning ") +
+                           std::string(file) + ':' + std::to_string(found.lineNumber));
+    }
+    return messages;
+}
+
+// Captured from the compilers as the editor runs them, with the full path of a source in
+// "/home/dev/error project/". clang prints the same in either locale, gcc quotes with ‘ ’ in a
+// UTF-8 one and with ' in the C locale. Quoted source lines, carets, suggested fixes, notes, the
+// trail of a template's instantiation and the count at the end are no messages.
+TEST(ErrorLineParser, ReadsOnlyTheMessagesInWhatCompilersPrint) {
+    const struct {
+        std::string_view fixture;
+        std::string_view source;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"clang_pointer.txt", "pointer.c", {"warning pointer.c:2"}},
+        {"gcc_pointer.txt", "pointer.c", {"warning pointer.c:2"}},
+        {"clang_directives.txt",
+         "directives.c",
+         {"warning directives.c:1", "error directives.c:2"}},
+        {"gcc_directives.txt", "directives.c", {"warning directives.c:1", "error directives.c:2"}},
+        {"clang_header.txt", "header.c", {"error inc/broken.h:2"}},
+        {"gcc_header.txt", "header.c", {"error inc/broken.h:2"}},
+        {"clang_warnings.txt",
+         "warnings.c",
+         {"warning warnings.c:3", "warning warnings.c:2", "warning warnings.c:3"}},
+        {"gcc_warnings.txt", "warnings.c", {"warning warnings.c:3", "warning warnings.c:2"}},
+        {"clang_with_blanks.txt", "with blanks/error log.c", {"error with blanks/error log.c:3"}},
+        {"gcc_with_blanks.txt",
+         "with blanks/error log.c",
+         {"error with blanks/error log.c:3", "warning with blanks/error log.c:2"}},
+        {"gcc_with_blanks_c_locale.txt",
+         "with blanks/error log.c",
+         {"error with blanks/error log.c:3", "warning with blanks/error log.c:2"}},
+        {"clang++_templates.txt", "templates.cpp", {"error inc/error_templates.h:1"}},
+        {"g++_templates.txt", "templates.cpp", {"error inc/error_templates.h:1"}},
+        {"g++_templates_c_locale.txt", "templates.cpp", {"error inc/error_templates.h:1"}},
+    };
+    for (const auto& [fixture, source, messages] : cases) {
+        ASSERT_FALSE(fixtureLines(fixture).empty()) << fixture;
+        EXPECT_EQ(messagesIn(fixture, "/home/dev/error project/", source), messages) << fixture;
+    }
+}
+
+// Another program's listing may hold carets too, and its messages still count.
+TEST(ErrorLineParser, AQuoteHasAMessageAboveAndCaretsBelow) {
+    const struct {
+        Neighbours around;
+        std::string_view line;
+        Severity kind;
+    } cases[] = {
+        {{"a.c:2:9: warning: x", "        ^"}, "    int error_code = 0;", None},
+        {{"a.c:2:9: note: x", "    ^~~~"}, "    error_code = 0;", None},
+        {{"", "        ^"}, "    int error_code = 0;", Error},
+        {{"ERROR at line 2", "        ^"}, "    int error_code = 0;", Error},
+        {{"           ^~~~~~~~~~", ""}, "           error_count", None},
+        {{"       ^", ""}, " Error 26: Type mismatch", Error},
+    };
+    ErrorLineParser parser;
+    for (const auto& [around, line, kind] : cases) {
+        EXPECT_EQ(parser.classify("a.c", line, around), kind) << around.before << '|' << line;
+    }
 }
 
 TEST(ErrorLineParser, TheUsersPatternComesFirstUnlessItIsFaulty) {

@@ -9,12 +9,25 @@ namespace kelm {
 
 std::optional<Severity> BuildOutputWindow::loadMessages(const BuildOutput& output, Text activity) {
     Severity outcome = output.failed ? Severity::Error : Severity::None;
-    const auto judge = [&](std::string_view line) {
+
+    // A line is judged when the one below it has come, for a quote of the source is told by both.
+    std::string before;
+    std::optional<std::string> line;
+    const auto judgeLine = [&](std::string_view after) {
+        if (!line || outcome == Severity::Error) return;
+        outcome = std::max(outcome, parser_.classify(output.sourcePath, *line, {before, after}));
+    };
+    const auto judge = [&](std::string_view next) {
         if (outcome == Severity::Error) return false;
-        outcome = std::max(outcome, parser_.classify(output.sourcePath, line));
+        judgeLine(next);
+        before = line.value_or("");
+        line = next;
         return true;
     };
-    if (loadLines(output.errorPath, directoryOf(output.sourcePath), judge)) return outcome;
+    if (loadLines(output.errorPath, directoryOf(output.sourcePath), judge)) {
+        judgeLine("");
+        return outcome;
+    }
 
     addLine(message(Text::ErrorFileFailed, output.errorPath));
     addClosingLine(message(Text::RunFailedFirstLine, message(activity)));

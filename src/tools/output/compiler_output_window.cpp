@@ -58,7 +58,7 @@ void CompilerOutputWindow::stepToError(int step) {
 }
 
 ErrorLine CompilerOutputWindow::parseRow(int row) {
-    return parser_.parse(compiledFile_, lineAt(row));
+    return parser_.parse(compiledFile_, lineAt(row), neighboursOf(row));
 }
 
 void CompilerOutputWindow::followInDocument(const ErrorLine& error) {

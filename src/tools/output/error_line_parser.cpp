@@ -24,6 +24,13 @@ constexpr std::string_view inclusionPattern = "^(In file included| +) from ";
 constexpr std::string_view excerptPattern = "^ *[0-9+]+ \\||^ +\\|";
 constexpr std::string_view contextPattern = "(^|: )(In [a-z ]+ [^ ].*|At top level):$";
 constexpr std::string_view programLabelPattern = "^[^ :]+: (fatal )?(ERROR|WARNING): ";
+constexpr std::string_view summaryPattern =
+    "^[0-9]+ (ERROR|WARNING)S? (AND [0-9]+ ERRORS? )?GENERATED\\.$";
+
+/// The line under a quoted source line that points at a place in it, as "   ^~~~".
+bool isCaretLine(std::string_view line) {
+    return line.find_first_of("^~") != line.npos && line.find_first_not_of(" \t^~") == line.npos;
+}
 
 bool isPathCharacter(char c) {
     return isLetter(c) || isDigit(c) || std::string_view("_-+./\\").find(c) != std::string::npos;
@@ -66,20 +73,25 @@ std::string withoutNames(std::string_view line, std::string_view expectedName) {
 
 }  // namespace
 
-Severity ErrorLineParser::classify(std::string_view expectedName, std::string_view line) {
+Severity ErrorLineParser::classify(std::string_view expectedName, std::string_view line,
+                                   Neighbours around) {
     if (!userPattern_.empty() && matches(line, userPattern_)) return Severity::Error;
     if (!findTextNoCase(line, "ERROR") && !findTextNoCase(line, "WARNING")) return Severity::None;
-    if (matches(line, excerptPattern) || matches(line, inclusionPattern)) return Severity::None;
+    if (isQuotedSource(line, around) || matches(line, excerptPattern) ||
+        matches(line, inclusionPattern) || matches(line, summaryPattern)) {
+        return Severity::None;
+    }
     if (const auto label = findLabel(line)) return *label;
-    if (matches(line, contextPattern)) return Severity::None;
+    if (matches(line, contextPattern) || isInstantiationTrail(line)) return Severity::None;
 
     const std::string text = withoutNames(line, expectedName);
     if (matches(text, errorPattern)) return Severity::Error;
     return matches(text, warningPattern) ? Severity::Warning : Severity::None;
 }
 
-ErrorLine ErrorLineParser::parse(std::string_view expectedName, std::string_view line) {
-    const Severity kind = classify(expectedName, line);
+ErrorLine ErrorLineParser::parse(std::string_view expectedName, std::string_view line,
+                                 Neighbours around) {
+    const Severity kind = classify(expectedName, line, around);
     if (kind == Severity::None) return {};
 
     if (const auto place = findLabel(line) ? findPlace(line) : std::nullopt) {
@@ -126,6 +138,24 @@ std::optional<Severity> ErrorLineParser::findLabel(std::string_view line) {
     const std::string label = upperCased(matcher_.matchText());
     if (label.ends_with("ERROR:")) return Severity::Error;
     return label.ends_with("WARNING:") ? Severity::Warning : Severity::None;
+}
+
+/// A line of the source between a message and its carets, or a fix that a compiler suggests under
+/// the carets, indented to the place that it mends.
+bool ErrorLineParser::isQuotedSource(std::string_view line, Neighbours around) {
+    if (isCaretLine(around.before)) {
+        const std::size_t indent = line.find_first_not_of(' ');
+        return indent > 0 && indent != line.npos &&
+               indent >= around.before.find_first_not_of(" \t");
+    }
+    return isCaretLine(around.after) && findLabel(around.before).has_value();
+}
+
+/// "a.h:2:7:   required from here": the way by which a template came to be instantiated, under
+/// the line that names it.
+bool ErrorLineParser::isInstantiationTrail(std::string_view line) {
+    if (!matches(line, placePattern) || matcher_.matchOffset() == 0) return false;
+    return line.substr(matcher_.matchOffset() + matcher_.matchLength()).starts_with("  ");
 }
 
 int ErrorLineParser::numberInMatch() const {

@@ -21,6 +21,14 @@ struct ErrorLine {
     bool nameFromLine = false;
 };
 
+/// The whole lines on either side of the one read, empty at either end. A compiler may quote a
+/// line of the source right under its message, with a line of carets under the quote, and a
+/// quoted line says nothing of itself, whatever words the source holds.
+struct Neighbours {
+    std::string_view before;
+    std::string_view after;
+};
+
 struct FilePlace {
     std::string fileName;
     int lineNumber = 0;
@@ -34,8 +42,8 @@ public:
     explicit ErrorLineParser(std::string userPattern = {}) : userPattern_(std::move(userPattern)) {}
 
     /// `expectedName` is the file that was compiled or made.
-    Severity classify(std::string_view expectedName, std::string_view line);
-    ErrorLine parse(std::string_view expectedName, std::string_view line);
+    Severity classify(std::string_view expectedName, std::string_view line, Neighbours around = {});
+    ErrorLine parse(std::string_view expectedName, std::string_view line, Neighbours around = {});
 
     /// The place in a line of the form "name:line:", whose name may hold any character.
     std::optional<FilePlace> findPlace(std::string_view line);
@@ -49,6 +57,8 @@ public:
 private:
     bool matches(std::string_view line, std::string_view pattern);
     std::optional<Severity> findLabel(std::string_view line);
+    bool isQuotedSource(std::string_view line, Neighbours around);
+    bool isInstantiationTrail(std::string_view line);
     int numberInMatch() const;
 
     std::string userPattern_;

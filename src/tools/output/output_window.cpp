@@ -52,6 +52,7 @@ OutputWindow::OutputWindow(FrameWindow& frame, OutputContext context, std::strin
 void OutputWindow::startAfresh() {
     list_.clear();
     wholeLines_.clear();
+    continues_.clear();
     parser_ = ErrorLineParser(context_.configuration.errors);
     writeBanner();
 }
@@ -69,11 +70,12 @@ bool OutputWindow::addLine(std::string_view text) {
     return addRow(firstLineOf(text), firstLineOf(text));
 }
 
-bool OutputWindow::addRow(std::string_view text, std::string_view wholeLine) {
+bool OutputWindow::addRow(std::string_view text, std::string_view wholeLine, bool continues) {
     if (list_.count() > maxLines) return false;
     const bool fits = list_.count() < maxLines;
     list_.add(fits ? std::string(text) : message(Text::OutputLimitReached));
     wholeLines_.emplace_back(fits ? wholeLine : "");
+    continues_.push_back(fits && continues);
     return fits;
 }
 
@@ -81,7 +83,8 @@ bool OutputWindow::addWrappedLine(std::string_view line) {
     std::string_view rest = line;
     do {
         const std::string_view row = rest.substr(0, rowLength(rest));
-        if (!addRow(row, rest.size() == line.size() ? line : "")) return false;
+        const bool continues = rest.size() != line.size();
+        if (!addRow(row, continues ? "" : line, continues)) return false;
         rest.remove_prefix(row.size());
     } while (!rest.empty());
     return true;
@@ -183,7 +186,31 @@ bool OutputWindow::refuseLine(Text reason) const {
 }
 
 std::string OutputWindow::lineAt(int row) const {
-    return row >= 0 && row < std::ssize(wholeLines_) ? wholeLines_[row] : "";
+    return std::string(wholeLineAt(row));
+}
+
+std::string_view OutputWindow::wholeLineAt(int row) const {
+    if (row < 0 || row >= std::ssize(wholeLines_)) return {};
+    return wholeLines_[row];
+}
+
+Neighbours OutputWindow::neighboursOf(int row) const {
+    const auto continues = [this](int at) {
+        return at >= 0 && at < std::ssize(continues_) && continues_[at];
+    };
+    int start = row;
+    while (continues(start)) {
+        --start;
+    }
+    int above = start - 1;
+    while (continues(above)) {
+        --above;
+    }
+    int below = row + 1;
+    while (continues(below)) {
+        ++below;
+    }
+    return {wholeLineAt(above), wholeLineAt(below)};
 }
 
 std::string OutputWindow::selectedLine() const {

@@ -77,6 +77,9 @@ protected:
     /// A line too long for one row is whole in its first row, and empty in those that continue it.
     std::string lineAt(int row) const;
 
+    /// The whole lines above and below the one in that row. They live as long as the rows.
+    Neighbours neighboursOf(int row) const;
+
     std::string selectedLine() const;
     void showSelectedLine() const;
     void showPosition() const;
@@ -97,12 +100,14 @@ protected:
 
 private:
     void writeBanner();
-    bool addRow(std::string_view text, std::string_view wholeLine);
+    bool addRow(std::string_view text, std::string_view wholeLine, bool continues = false);
+    std::string_view wholeLineAt(int row) const;
     bool addWrappedLine(std::string_view line);
     void onEnter();
     void selectFirstIfNone();
 
     std::vector<std::string> wholeLines_;
+    std::vector<bool> continues_;  ///< Whether a row goes on with the line of the row above.
     std::string directory_;
 };
 
