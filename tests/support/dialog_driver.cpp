@@ -80,6 +80,8 @@ struct DialogDriver::Peer : QObject {
     void attend(QDialog& dialog) {
         dialog.activateWindow();
         QApplication::processEvents();
+        const std::size_t seen = driver.fileDialogs.size();
+        const bool files = qobject_cast<QFileDialog*>(&dialog) != nullptr;
         record(dialog);
         if (expected.empty()) {
             ADD_FAILURE() << "Nobody expected " << describe(dialog);
@@ -89,6 +91,9 @@ struct DialogDriver::Peer : QObject {
             innerCount = 0;
             EXPECT_TRUE(next.answer(dialog))
                 << "Expected " << next.description << ", but saw " << describe(dialog);
+        }
+        if (files) {
+            driver.fileDialogs[seen].lastName = pathFromQt(nameFieldOf(dialog).text());
         }
         if (dialog.isVisible()) dialog.reject();
         if (dialog.isVisible()) dialog.done(QDialog::Rejected);
@@ -104,6 +109,7 @@ struct DialogDriver::Peer : QObject {
             for (const QString& filter : files->nameFilters()) {
                 seen.types.push_back(filter.left(filter.lastIndexOf(" (")).toStdString());
             }
+            seen.type = dialog.findChild<QComboBox*>("fileTypeCombo")->currentText().toStdString();
             driver.fileDialogs.push_back(seen);
         }
     }

@@ -22,6 +22,8 @@ struct SeenFileDialog {
     std::string directory;
     std::string name;                ///< As the name field started.
     std::vector<std::string> types;  ///< Their descriptions.
+    std::string type;                ///< The one picked as it started.
+    std::string lastName;            ///< As the name field was left.
 };
 
 /// What to choose in the Print dialog. The range stays as it is offered unless pages are named.

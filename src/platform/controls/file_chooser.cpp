@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -121,14 +122,19 @@ private:
         }
         if (filters.isEmpty()) return;
         setNameFilters(filters);
-        type_ = request_.type;
+        type_ = std::clamp(request_.type, 0, static_cast<int>(filters.size()) - 1);
         selectNameFilter(nameFilters().value(type_));
     }
 
     void offerName() {
         const bool elsewhere =
             isSaving() && !request_.name.empty() && !isValidUtf8(currentDirectory());
-        name_->setText(pathToQt(elsewhere ? absolutePath(request_.name) : request_.name));
+        std::string name = elsewhere ? absolutePath(request_.name) : request_.name;
+        // Without a name to open, the picked type's patterns show what is listed.
+        if (name.empty() && !isSaving() && !request_.types.empty()) {
+            name = request_.types[type_].patterns;
+        }
+        name_->setText(pathToQt(name));
         if (holdsPattern()) {
             listMatches();
         } else {
@@ -166,7 +172,8 @@ private:
 
     void onTypePicked() {
         if (request_.types.empty()) return;
-        type_ = std::max(static_cast<int>(nameFilters().indexOf(selectedNameFilter())), 0);
+        // The text that Qt gives for the picked type lacks the hidden patterns; its place does not.
+        type_ = std::max(findChild<QComboBox*>("fileTypeCombo")->currentIndex(), 0);
         patterns_ = "";
         if (holdsPattern()) name_->setText(pathToQt(request_.types[type_].patterns));
     }
