@@ -4,14 +4,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 
@@ -43,6 +46,24 @@ bool isAwaited(const QDialog& dialog) {
 
 QLineEdit& nameFieldOf(const QDialog& dialog) {
     return *dialog.findChild<QLineEdit*>("fileNameEdit");
+}
+
+/// The names in the file dialog's list, once their number has stopped changing.
+std::vector<std::string> listedNames(const QDialog& dialog) {
+    const auto& list = *dialog.findChild<QListView*>("listView");
+    const auto rows = [&list] { return list.model()->rowCount(list.rootIndex()); };
+    int settled = -1;
+    for (QDeadlineTimer deadline(5000);
+         !deadline.hasExpired() && (rows() == 0 || rows() != settled);) {
+        settled = rows();
+        QTest::qWait(100);
+    }
+    std::vector<std::string> names;
+    for (int row = 0; row < rows(); ++row) {
+        names.push_back(
+            pathFromQt(list.model()->index(row, 0, list.rootIndex()).data().toString()));
+    }
+    return names;
 }
 
 QString nameFieldText(const std::vector<std::string>& paths) {
@@ -156,6 +177,14 @@ void DialogDriver::expectFileDialog(std::vector<std::string> paths) {
             nameFieldOf(dialog).insert(nameFieldText(paths));
             dialog.accept();
         }
+        return true;
+    });
+}
+
+void DialogDriver::expectFileList() {
+    peer_->expect("a file dialog", [this](QDialog& dialog) {
+        if (!qobject_cast<QFileDialog*>(&dialog)) return false;
+        fileDialogs.back().listed = listedNames(dialog);
         return true;
     });
 }
