@@ -4,14 +4,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 
@@ -43,6 +46,24 @@ bool isAwaited(const QDialog& dialog) {
 
 QLineEdit& nameFieldOf(const QDialog& dialog) {
     return *dialog.findChild<QLineEdit*>("fileNameEdit");
+}
+
+/// The names in the file dialog's list, once their number has stopped changing.
+std::vector<std::string> listedNames(const QDialog& dialog) {
+    const auto& list = *dialog.findChild<QListView*>("listView");
+    const auto rows = [&list] { return list.model()->rowCount(list.rootIndex()); };
+    int settled = -1;
+    for (QDeadlineTimer deadline(5000);
+         !deadline.hasExpired() && (rows() == 0 || rows() != settled);) {
+        settled = rows();
+        QTest::qWait(100);
+    }
+    std::vector<std::string> names;
+    for (int row = 0; row < rows(); ++row) {
+        names.push_back(
+            pathFromQt(list.model()->index(row, 0, list.rootIndex()).data().toString()));
+    }
+    return names;
 }
 
 QString nameFieldText(const std::vector<std::string>& paths) {
@@ -80,6 +101,8 @@ struct DialogDriver::Peer : QObject {
     void attend(QDialog& dialog) {
         dialog.activateWindow();
         QApplication::processEvents();
+        const std::size_t seen = driver.fileDialogs.size();
+        const bool files = qobject_cast<QFileDialog*>(&dialog) != nullptr;
         record(dialog);
         if (expected.empty()) {
             ADD_FAILURE() << "Nobody expected " << describe(dialog);
@@ -89,6 +112,9 @@ struct DialogDriver::Peer : QObject {
             innerCount = 0;
             EXPECT_TRUE(next.answer(dialog))
                 << "Expected " << next.description << ", but saw " << describe(dialog);
+        }
+        if (files) {
+            driver.fileDialogs[seen].lastName = pathFromQt(nameFieldOf(dialog).text());
         }
         if (dialog.isVisible()) dialog.reject();
         if (dialog.isVisible()) dialog.done(QDialog::Rejected);
@@ -104,6 +130,7 @@ struct DialogDriver::Peer : QObject {
             for (const QString& filter : files->nameFilters()) {
                 seen.types.push_back(filter.left(filter.lastIndexOf(" (")).toStdString());
             }
+            seen.type = dialog.findChild<QComboBox*>("fileTypeCombo")->currentText().toStdString();
             driver.fileDialogs.push_back(seen);
         }
     }
@@ -150,6 +177,14 @@ void DialogDriver::expectFileDialog(std::vector<std::string> paths) {
             nameFieldOf(dialog).insert(nameFieldText(paths));
             dialog.accept();
         }
+        return true;
+    });
+}
+
+void DialogDriver::expectFileList() {
+    peer_->expect("a file dialog", [this](QDialog& dialog) {
+        if (!qobject_cast<QFileDialog*>(&dialog)) return false;
+        fileDialogs.back().listed = listedNames(dialog);
         return true;
     });
 }

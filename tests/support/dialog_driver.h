@@ -20,8 +20,11 @@ struct SeenMessage {
 struct SeenFileDialog {
     std::string title;
     std::string directory;
-    std::string name;                ///< As the name field started.
-    std::vector<std::string> types;  ///< Their descriptions.
+    std::string name;                 ///< As the name field started.
+    std::vector<std::string> types;   ///< Their descriptions.
+    std::string type;                 ///< The one picked as it started.
+    std::string lastName;             ///< As the name field was left.
+    std::vector<std::string> listed;  ///< In order; only for `expectFileList`.
 };
 
 /// What to choose in the Print dialog. The range stays as it is offered unless pages are named.
@@ -50,6 +53,9 @@ public:
     /// Enters the paths, or cancels when there are none. The question before overwriting a file is
     /// a message to expect next.
     void expectFileDialog(std::vector<std::string> paths);
+
+    /// Notes what the file dialog lists, once it has read its directory, and cancels.
+    void expectFileList();
 
     /// Picks the font, or cancels.
     void expectFontDialog(std::optional<FontDescription> font);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "foundation/message_buffer.h"
 #include "resources/dialogs/tool_dialogs.h"
 #include "tools/output/standard_output_window.h"
@@ -70,6 +72,20 @@ TEST_F(ToolManagerTest, FindingAProgramLeavesTheCurrentDirectory) {
     });
     EXPECT_EQ(tools().at(0).program, "/usr/bin/env");
     EXPECT_EQ(currentDirectory(), directory);
+}
+
+TEST_F(ToolManagerTest, FindingAProgramListsOnlyTheProgramsAtFirst) {
+    namespace fs = std::filesystem;
+    fs::permissions(work.write("tool", ""), fs::perms(0755));
+    fs::permissions(work.write("notes.txt", ""), fs::perms(0644));
+    work.write("zdir/inner", "");
+    editTools([this](DialogUser& user) {
+        dialogs.expectFileList();
+        user.click(Find);
+    });
+    const SeenFileDialog& seen = dialogs.fileDialogs.at(0);
+    EXPECT_THAT(seen.types, ElementsAre("Programs", "All Files (*.*)"));
+    EXPECT_THAT(seen.listed, ElementsAre("zdir", "tool"));
 }
 
 TEST_F(ToolManagerTest, ARefusedChangeLeavesTheListAsItWas) {

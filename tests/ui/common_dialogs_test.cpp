@@ -78,7 +78,9 @@ TEST_F(CommonDialogsTest, ATypedPatternIsOfferedAgainUntilATypeIsPicked) {
     }
 
     EXPECT_EQ(driver.fileDialogs[1].name, "*.txt");
-    EXPECT_EQ(driver.fileDialogs[2].name, "");
+    EXPECT_EQ(driver.fileDialogs[1].lastName, "*.*");
+    EXPECT_EQ(driver.fileDialogs[2].type, "All Files (*.*)");
+    EXPECT_EQ(driver.fileDialogs[2].name, "*.*");
 }
 
 TEST_F(CommonDialogsTest, SaveAsksBeforeOverwritingAndNeedsItsDirectory) {

@@ -109,6 +109,21 @@ TEST_F(DialogBaseTest, HistoryReadsWhatIsSoundInItsFile) {
     }
 }
 
+TEST_F(DialogBaseTest, OpeningTheHistoryListIsNotLeavingTheBox) {
+    const std::string full = "\3\3\2T4\0\2T5\0\2t4\0"s;
+    home.write(historyFile(), full);
+    SampleDialog dialog(context);
+    dialog.user.type(Sample::History, "T1");
+    for (const char* keys : {"Alt+Down", "Escape", "F4", "Escape"}) {
+        desktop.press(keys);
+        EXPECT_THAT(dialog.history.items(), ElementsAre("T4", "T5", "t4")) << keys;
+    }
+    EXPECT_EQ(home.read(historyFile()), full);
+
+    dialog.user.press(Key::Tab);
+    EXPECT_THAT(dialog.history.items(), ElementsAre("T1", "T5", "t4"));
+}
+
 TEST_F(DialogBaseTest, ATextTooLongForTheHistoryIsLeftWhole) {
     SampleDialog dialog(context);
     const std::string longText(255, 'x');

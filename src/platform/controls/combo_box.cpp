@@ -1,5 +1,7 @@
 #include "platform/controls/combo_box.h"
 
+#include <QAbstractItemView>
+
 #include "platform/controls/widgets/combo_widget.h"
 #include "platform/controls/widgets/control_peer.h"
 #include "platform/window/qt_keys.h"
@@ -20,12 +22,19 @@ bool captureKey(const ComboBox& box, QKeyEvent& event) {
     return true;
 }
 
+/// Opening the box's list takes the focus away twice, once for the popup and once more as the
+/// popup's window becomes active; neither is leaving the box.
+bool leavesTheBox(const ComboBox& box, const QFocusEvent& event) {
+    return event.reason() != Qt::PopupFocusReason &&
+           !widgetAs<ComboWidget>(box).view()->isVisible();
+}
+
 bool watch(const ComboBox& box, QEvent& event) {
     if (event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride) {
         return captureKey(box, static_cast<QKeyEvent&>(event));
     }
     if (event.type() == QEvent::FocusOut && box.onFocusLost &&
-        static_cast<QFocusEvent&>(event).reason() != Qt::PopupFocusReason) {
+        leavesTheBox(box, static_cast<QFocusEvent&>(event))) {
         box.onFocusLost();
     }
     return false;

@@ -24,6 +24,9 @@ struct CommonDialogHooks {
 struct FileType {
     std::string description;
     std::string patterns;  ///< Wildcard patterns with ';' between them.
+
+    /// Of the files that match, only those that can be run; a program has no extension here.
+    bool programsOnly = false;
 };
 
 struct FileRequest {

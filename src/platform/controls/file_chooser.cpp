@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -5,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <algorithm>
 
 #include "platform/controls/common_dialogs.h"
@@ -33,6 +35,32 @@ std::string nearestListable(std::string directory) {
     return directory;
 }
 
+/// Hides, while it is asked to, every file that cannot be run. Directories stay, to be entered.
+class ProgramFilter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void listOnlyPrograms(bool only) {
+        if (only == only_) return;
+        only_ = only;
+        invalidateFilter();
+    }
+
+    /// The file system's own order puts the directories first.
+    void sort(int column, Qt::SortOrder order) override { sourceModel()->sort(column, order); }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        if (!only_) return true;
+        const auto& files = static_cast<const QFileSystemModel&>(*sourceModel());
+        const QFileInfo file = files.fileInfo(files.index(row, 0, parent));
+        return file.isDir() || (file.isFile() && file.isExecutable());
+    }
+
+private:
+    bool only_ = false;
+};
+
 /// Qt's file dialog, in which a wildcard pattern entered as the name lists the matching files.
 class FileChooser : public QFileDialog {
 public:
@@ -46,6 +74,10 @@ public:
         const bool several = request.kind == FileRequest::Kind::OpenSeveral;
         setFileMode(isSaving() ? AnyFile : several ? ExistingFiles : ExistingFile);
         setViewMode(List);
+        if (std::ranges::any_of(request.types, &FileType::programsOnly)) {
+            programs_ = new ProgramFilter(this);
+            setProxyModel(programs_);
+        }
         setDirectory(pathToQt(nearestListable(currentDirectory())));
         offerTypes();
 
@@ -99,8 +131,10 @@ private:
     }
 
     bool isDirectorySelected() const {
-        return std::ranges::any_of(list().selectionModel()->selectedIndexes(),
-                                   [this](const QModelIndex& item) { return files().isDir(item); });
+        return std::ranges::any_of(
+            list().selectionModel()->selectedIndexes(), [this](const QModelIndex& item) {
+                return files().isDir(programs_ ? programs_->mapToSource(item) : item);
+            });
     }
 
     void finish(std::vector<std::string> paths) {
@@ -121,14 +155,25 @@ private:
         }
         if (filters.isEmpty()) return;
         setNameFilters(filters);
-        type_ = request_.type;
+        type_ = std::clamp(request_.type, 0, static_cast<int>(filters.size()) - 1);
         selectNameFilter(nameFilters().value(type_));
+        listProgramsOfType();
+    }
+
+    /// Hides what cannot be run while the picked type asks for programs.
+    void listProgramsOfType() {
+        if (programs_) programs_->listOnlyPrograms(request_.types[type_].programsOnly);
     }
 
     void offerName() {
         const bool elsewhere =
             isSaving() && !request_.name.empty() && !isValidUtf8(currentDirectory());
-        name_->setText(pathToQt(elsewhere ? absolutePath(request_.name) : request_.name));
+        std::string name = elsewhere ? absolutePath(request_.name) : request_.name;
+        // Without a name to open, the picked type's patterns show what is listed.
+        if (name.empty() && !isSaving() && !request_.types.empty()) {
+            name = request_.types[type_].patterns;
+        }
+        name_->setText(pathToQt(name));
         if (holdsPattern()) {
             listMatches();
         } else {
@@ -166,7 +211,9 @@ private:
 
     void onTypePicked() {
         if (request_.types.empty()) return;
-        type_ = std::max(static_cast<int>(nameFilters().indexOf(selectedNameFilter())), 0);
+        // The text that Qt gives for the picked type lacks the hidden patterns; its place does not.
+        type_ = std::max(findChild<QComboBox*>("fileTypeCombo")->currentIndex(), 0);
+        listProgramsOfType();
         patterns_ = "";
         if (holdsPattern()) name_->setText(pathToQt(request_.types[type_].patterns));
     }
@@ -184,6 +231,7 @@ private:
 
     const FileRequest& request_;
     QLineEdit* name_ = nullptr;
+    ProgramFilter* programs_ = nullptr;
     std::vector<std::string> paths_;
     int type_ = 0;
     std::optional<std::string> patterns_;

@@ -7,7 +7,8 @@
 namespace kelm {
 
 inline constexpr std::string_view findToolTitle = "Find Tool";
-inline constexpr std::string_view toolFilter = "Exe Files (*.exe)|*.exe|All Files (*.*)  |*.*  |";
+/// The first type lists only the programs.
+inline constexpr std::string_view toolFilter = "Programs|*|All Files (*.*)  |*.*  |";
 inline constexpr std::string_view openProjectTitle = "Open Project";
 inline constexpr std::string_view projectFilter =
     "Text Files (*.mak)|*.mak;Makefile;GNUmakefile|All Files (*.*)   |*.*  |";

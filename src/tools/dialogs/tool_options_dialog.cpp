@@ -66,7 +66,9 @@ void ToolOptionsDialog::onFind() {
 
     // Tools run in the current directory, which must not become that of the program.
     const DirectoryGuard guard(currentDirectory());
-    const auto path = OpenFileDialog(innerContext(), findToolTitle, toolFilter).run();
+    OpenFileDialog programs(innerContext(), findToolTitle, toolFilter);
+    programs.listOnlyProgramsFirst();
+    const auto path = programs.run();
     if (!path) return;
     startAfresh();
     program_.setText(*path);

@@ -48,6 +48,10 @@ void FileDialog::setFilter(std::string_view defaults, std::string_view userFilte
     rememberedPattern_ = types_.empty() ? everyFile : types_.front().patterns;
 }
 
+void FileDialog::listOnlyProgramsFirst() {
+    if (!types_.empty()) types_.front().programsOnly = true;
+}
+
 std::vector<std::string> FileDialog::choose(FileRequest::Kind kind, std::string_view name) {
     if (fileDialogRunning) return {};
     const ScopedValue running(fileDialogRunning, true);

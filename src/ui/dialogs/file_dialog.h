@@ -18,6 +18,9 @@ public:
     /// Offers the user's file types, followed by the default ones if those are used.
     void setFilter(std::string_view defaults, std::string_view userFilters, bool useDefaults);
 
+    /// Makes the first type offer, of its files, only the programs; they have no extension here.
+    void listOnlyProgramsFirst();
+
 protected:
     FileDialog(DialogContext context, std::string_view title, std::string_view filter,
                DialogNumber number);
