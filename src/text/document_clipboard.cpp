@@ -46,9 +46,11 @@ void Document::copyCursorLine() {
     clipboard_.putText(std::string(cursorLine().text()).append(lineEnd), MarkType::Line);
 }
 
+/// A NUL from another program becomes a blank, as it does in a file that is loaded.
 bool Document::paste() {
-    const std::string text = clipboard_.text().value_or("");
+    std::string text = clipboard_.text().value_or("");
     if (text.empty()) return true;
+    std::ranges::replace(text, '\0', ' ');
     const MarkType type = clipboard_.markType();
     const std::vector<std::string_view> pieces = piecesOf(text);
     const BulkOperation bulk(*this);

@@ -27,6 +27,9 @@ public:
     /// The whole cells in view, as columns and lines of the document.
     Rect visibleCells() const;
 
+    /// The furthest column that scrolling to the right can bring into view.
+    int lastReachableColumn() const { return rangeX() + visibleColumns() - 1; }
+
     /// Scrolls just enough to show the cell, even one beyond the extent. True when it had to.
     bool ensureVisible(TextPoint cell);
 

@@ -29,6 +29,7 @@ protected:
     Size viewSize() const { return viewSize_; }
     int pageX() const { return x_.page; }
     int pageY() const { return y_.page; }
+    int rangeX() const { return x_.range; }
 
     void setGeometry(Size step, Size viewSize);
 

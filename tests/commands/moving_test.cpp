@@ -1,5 +1,7 @@
 #include "commands/command_fixture.h"
 
+#include <limits>
+
 namespace kelm {
 namespace {
 
@@ -61,6 +63,21 @@ TEST_F(Moving, PagesKeepTheCursorInItsRow) {
     const TextPoint right = cursorAfter({MoveDocumentStart, MoveLineRight, MovePageRight});
     EXPECT_GT(scroller.posX(), 0);
     EXPECT_EQ(right.column, scroller.posX() + 1);
+}
+
+TEST_F(Moving, RightGoesNoFurtherThanTheViewScrolls) {
+    PaneScroller& scroller = open("short.txt", "ab\n").pane().scroller();
+    scroller.scrollTo(std::numeric_limits<int>::max(), 0);
+    const int furthest = scroller.posX();
+    scroller.scrollTo(0, 0);
+
+    std::string presses;
+    for (int press = 0; press < 400; ++press)
+        presses += "Right ";
+    EXPECT_EQ(cursorAfter({Keys{presses}}).column, furthest + scroller.visibleColumns() - 1);
+    EXPECT_EQ(scroller.posX(), furthest);
+    scroller.scrollTo(std::numeric_limits<int>::max(), 0);
+    EXPECT_EQ(scroller.posX(), furthest);
 }
 
 TEST_F(Moving, PageUpWithTheCursorScrolledOutOfSightStaysAtTheTop) {

@@ -127,6 +127,15 @@ TEST_F(PrinterTest, MarkedLinesAreProposed) {
     EXPECT_THAT(printedPages(), ElementsAre("twothree"));
 }
 
+TEST_F(PrinterTest, TheDialogIsCentredOnTheFrameAtItsFinalSize) {
+    open("a.txt", "text\n");
+    Rect dialog;
+    print({.placement = &dialog});
+    const Rect owner = frame().screenRect();
+    EXPECT_NEAR(dialog.left + dialog.width() / 2, owner.left + owner.width() / 2, 2);
+    EXPECT_NEAR(dialog.top + dialog.height() / 2, owner.top + owner.height() / 2, 2);
+}
+
 TEST_F(PrinterTest, SetupHoldsForOnePrint) {
     open("a.txt", unevenLines(120));
     print();

@@ -188,6 +188,20 @@ TEST_F(MainFrameTest, MenuItemsFollowTheActiveWindow) {
     EXPECT_THAT(enabledIn("Edit", Popup::Edit), ElementsAre(MarkCopyEx));
 }
 
+TEST_F(MainFrameTest, F10SelectsTheMenuBarWhereALetterOpensThatMenu) {
+    openWithCursor("|");
+    desktop.press("F10");
+    EXPECT_THAT(desktop.menuItems(), ElementsAre());
+    desktop.press("C");
+    EXPECT_THAT(desktop.menuItems(), ElementsAre("Compile", "Options..."));
+    desktop.press("Esc Esc Esc");
+    EXPECT_EQ(frame().children().size(), 1U);
+
+    desktop.press("F10 Esc Right");
+    desktop.type("x");
+    EXPECT_EQ(textWithCursor(), " x|");
+}
+
 TEST_F(MainFrameTest, OffersToReloadWhatChangedOnDisk) {
     open("a.c", "old\n");
     const std::string path = work.write("a.c", "new\n");

@@ -20,11 +20,14 @@
 
 #include "platform/controls/widgets/dialog_widget.h"
 #include "platform/graphics/font_peer.h"
+#include "platform/graphics/qt_geometry.h"
 #include "platform/window/qt_text.h"
 #include "support/dialog_user_peer.h"
 
 namespace kelm {
 namespace {
+
+constexpr std::chrono::milliseconds settlingTime{200};
 
 struct Expectation {
     std::string description;
@@ -73,6 +76,14 @@ QString nameFieldText(const std::vector<std::string>& paths) {
         text += u'"' + pathToQt(path) + "\" ";
     }
     return text;
+}
+
+/// Lets Qt finish what a window that has just appeared still has to do.
+void settle() {
+    for (QDeadlineTimer deadline(settlingTime); !deadline.hasExpired();) {
+        QApplication::processEvents(QEventLoop::AllEvents,
+                                    static_cast<int>(deadline.remainingTime()));
+    }
 }
 
 std::string describe(const QDialog& dialog) {
@@ -203,6 +214,10 @@ void DialogDriver::expectFontDialog(std::optional<FontDescription> font) {
 void DialogDriver::expectPrintDialog(PrintAnswer answer) {
     peer_->expect("the print dialog", [answer](QDialog& dialog) {
         if (!qobject_cast<QPrintDialog*>(&dialog)) return false;
+        if (answer.placement) {
+            settle();
+            *answer.placement = fromQt(dialog.frameGeometry());
+        }
         auto* printers = dialog.findChild<QComboBox*>("printers");
         printers->setCurrentIndex(printers->count() - 1);
         dialog.findChild<QLineEdit*>("filename")->setText(pathToQt(answer.file));

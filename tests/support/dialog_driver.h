@@ -33,6 +33,7 @@ struct PrintAnswer {
     int fromPage = 0;
     int toPage = 0;
     int copies = 1;
+    Rect* placement = nullptr;  ///< Receives where the dialog stands once it has settled.
 };
 
 /// Answers modal windows, in the order in which the test expects them; a script may expect more

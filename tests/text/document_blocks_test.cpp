@@ -8,6 +8,7 @@ namespace kelm {
 namespace {
 
 using enum MarkType;
+using namespace std::string_view_literals;
 
 TEST(DocumentBlocks, CopiesWritesAndCutsEachShape) {
     const struct {
@@ -73,6 +74,25 @@ TEST(DocumentBlocks, PastesInTheShapeThatWasCopied) {
         document.clipboard.putText(text, type);
         EXPECT_TRUE(document.paste());
         EXPECT_EQ(document.picture(), after);
+    }
+}
+
+TEST(DocumentBlocks, PastesANulAsABlankInEveryShape) {
+    const struct {
+        MarkType type;
+        std::string_view text;
+        const char* after;
+    } cases[] = {
+        {Line, "1\0002\r\n\000\r\n"sv, "1 2\n \nabcd|ef\ng"},
+        {Stream, "1\0002"sv, "abcd1 2|ef\ng"},
+        {Cua, "\000\r\n\000\r\n"sv, "abcd \n |ef\ng"},
+        {Column, "\0001\r\n2\000\r\n"sv, "abcd| 1ef\ng   2 "},
+    };
+    for (const auto& [type, text, after] : cases) {
+        LooseDocument document("abcd|ef\ng");
+        document.clipboard.putText(text, type);
+        EXPECT_TRUE(document.paste());
+        EXPECT_EQ(document.picture(), after) << static_cast<int>(type);
     }
 }
 

@@ -26,10 +26,15 @@ bool moveLineLeft(CommandProcessor& processor) {
     return true;
 }
 
+/// Goes on past the text, but only as far as the view can follow.
 bool moveLineRight(CommandProcessor& processor) {
     const PaneScroller& scroller = processor.pane().scroller();
     TextLine& line = processor.document().cursorLine();
-    if (line.displayColumn() < scroller.posX() + scroller.visibleColumns()) line.cursorRight();
+    const int column = line.displayColumn();
+    if (column < scroller.posX() + scroller.visibleColumns() &&
+        column < scroller.lastReachableColumn()) {
+        line.cursorRight();
+    }
     return true;
 }
 

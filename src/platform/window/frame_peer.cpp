@@ -99,7 +99,7 @@ bool FramePeer::handleUnboundKey(KeyStroke stroke) {
     const auto [key, shiftState] = stroke;
     if (shiftState == ShiftState::Alt) return openMenuWithMnemonic(key);
     if (stroke == KeyStroke{functionKey(10)} && !menuBar.empty()) {
-        openMenu(*mainWindow().menuBar()->actions().front());
+        selectMenuBar();
         return true;
     }
     if (!holds(shiftState, ShiftState::Control) || holds(shiftState, ShiftState::Alt)) return false;

@@ -48,6 +48,7 @@ private:
     bool handleFrameEvent(QEvent& event);
     bool handleUnboundKey(KeyStroke stroke);
     bool openMenuWithMnemonic(Key key);
+    void selectMenuBar();
     void openMenu(QAction& title);
     void fillPopup(PopupMenu& popup, int position);
     void notePlacement(bool byDesktop);

@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QMenuBar>
 
 #include "platform/window/frame_peer.h"
@@ -53,6 +54,18 @@ bool FramePeer::openMenuWithMnemonic(Key key) {
         }
     }
     return false;
+}
+
+/// The bar is selected as a lone tap of Alt selects it, the one way in that Qt offers: its first
+/// title is lit, its letters open their menus, and Escape gives the keys back. A real Alt never
+/// gets there, since the keymap takes it.
+void FramePeer::selectMenuBar() {
+    // Before Alt goes down, no modifier is held; as it comes up, Alt still is.
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QObject* bar = mainWindow().menuBar();
+    bar->eventFilter(&mainWindow(), &press);
+    bar->eventFilter(&mainWindow(), &release);
 }
 
 void FramePeer::openMenu(QAction& title) {

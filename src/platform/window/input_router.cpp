@@ -1,6 +1,7 @@
 #include "platform/window/input_router.h"
 
 #include <QApplication>
+#include <QMenuBar>
 
 #include "platform/window/application_peer.h"
 #include "platform/window/qt_keys.h"
@@ -38,6 +39,11 @@ bool InputRouter::isForFrame(const QObject* receiver) const {
     return frame_ && receiver == frame_->windowHandle() && !QApplication::activePopupWidget();
 }
 
+/// Its keys choose a menu, as in an open one.
+bool InputRouter::isMenuBarSelected() const {
+    return qobject_cast<const QMenuBar*>(QApplication::focusWidget());
+}
+
 /// The desktop takes a moment to hand the keyboard back to the frame.
 bool InputRouter::isEndedDialog(const QWindow* window) const {
     return !window->isVisible() && isForFrame(window->transientParent());
@@ -57,7 +63,7 @@ bool InputRouter::routeKey(const QWindow* receiver, QKeyEvent& event) {
         holdBack(event);
         return true;
     }
-    if (!isForFrame(receiver)) {
+    if (!isForFrame(receiver) || isMenuBarSelected()) {
         releaseOfferedKeys();
         return false;
     }

@@ -29,6 +29,7 @@ protected:
 
 private:
     bool isForFrame(const QObject* receiver) const;
+    bool isMenuBarSelected() const;
     bool isEndedDialog(const QWindow* window) const;
     bool routeKey(const QWindow* receiver, QKeyEvent& event);
     bool routeMouse(const QEvent& event);

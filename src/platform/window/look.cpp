@@ -25,8 +25,9 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* details) const override {
         switch (hint) {
-            // Alt belongs to the keymap, so the menu bar never holds the focus by itself.
-            case SH_MenuBar_AltKeyNavigation: return false;
+            // The bar can be selected from the keyboard, and holds it until Escape. Alt alone never
+            // gets there, since it belongs to the keymap: F10 selects it.
+            case SH_MenuBar_AltKeyNavigation: return true;
             case SH_UnderlineShortcut: return true;
             default: return QProxyStyle::styleHint(hint, option, widget, details);
         }

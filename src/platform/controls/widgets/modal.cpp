@@ -18,12 +18,30 @@ struct HookPeer : WindowPeer {
         connect(new QShortcut(Qt::Key_F1, &dialog), &QShortcut::activated, this, hooks.onHelp);
     }
 
+    /// Qt's dialogs may arrange their contents once more after they are shown, so they are placed
+    /// again at each size that Qt gives them until they are in use.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous()) hooks.onOpen(*window);
+        switch (event->type()) {
+            case QEvent::Show:
+                if (event->spontaneous()) break;
+                opening = true;
+                hooks.onOpen(*window);
+                break;
+            case QEvent::Resize:
+                // Not while Qt is still resizing it.
+                if (opening && !event->spontaneous()) {
+                    QMetaObject::invokeMethod(
+                        this, [this] { hooks.onOpen(*window); }, Qt::QueuedConnection);
+                }
+                break;
+            case QEvent::WindowActivate: opening = false; break;
+            default: break;
+        }
         return false;
     }
 
     const CommonDialogHooks& hooks;
+    bool opening = false;
 };
 
 struct HookedWindow : Window {
