@@ -194,7 +194,9 @@ TEST_F(MainFrameTest, F10SelectsTheMenuBarWhereALetterOpensThatMenu) {
     EXPECT_THAT(desktop.menuItems(), ElementsAre());
     desktop.press("C");
     EXPECT_THAT(desktop.menuItems(), ElementsAre("Compile", "Options..."));
-    desktop.press("Esc Esc Esc");
+    desktop.press("Esc E");
+    EXPECT_THAT(desktop.menuItems(), Contains("Undo"));
+    desktop.press("Esc Esc");
     EXPECT_EQ(frame().children().size(), 1U);
 
     desktop.press("F10 Esc Right");

@@ -2,6 +2,7 @@
 #include <QMenuBar>
 
 #include "platform/window/frame_peer.h"
+#include "platform/window/look.h"
 #include "platform/window/qt_text.h"
 
 namespace kelm {
@@ -64,8 +65,10 @@ void FramePeer::selectMenuBar() {
     QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
     QObject* bar = mainWindow().menuBar();
+    bar->setProperty(menuBarSelecting, true);
     bar->eventFilter(&mainWindow(), &press);
     bar->eventFilter(&mainWindow(), &release);
+    bar->setProperty(menuBarSelecting, {});
 }
 
 void FramePeer::openMenu(QAction& title) {

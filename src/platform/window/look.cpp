@@ -25,9 +25,10 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* details) const override {
         switch (hint) {
-            // The bar can be selected from the keyboard, and holds it until Escape. Alt alone never
-            // gets there, since it belongs to the keymap: F10 selects it.
-            case SH_MenuBar_AltKeyNavigation: return true;
+            // Only a bar that F10 selected keeps the keys: Alt belongs to the keymap.
+            case SH_MenuBar_AltKeyNavigation:
+                return widget &&
+                       (widget->hasFocus() || widget->property(menuBarSelecting).toBool());
             case SH_UnderlineShortcut: return true;
             default: return QProxyStyle::styleHint(hint, option, widget, details);
         }
