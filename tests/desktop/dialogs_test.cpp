@@ -32,5 +32,28 @@ TEST_F(RealDesktop, KeysTypedAheadOfAModalDialogReachItAndNotTheDocument) {
     EXPECT_TRUE(fileBecomes("c", "xone\n"));
 }
 
+// The desktop frames them as it frames the editor, so their insides share a centre too.
+TEST_F(RealDesktop, QtsOwnDialogsOpenCentredOnTheFrame) {
+    work.write("a.c", "one\n");
+    startEditor({"a.c"}, "a.c");
+    const Placement frame = focusedPlacement();
+    const auto centredOnFrame = [&](const Placement& dialog) {
+        return std::abs(2 * dialog.x + dialog.width - 2 * frame.x - frame.width) <= 4 &&
+               std::abs(2 * dialog.y + dialog.height - 2 * frame.y - frame.height) <= 4;
+    };
+
+    for (const auto& [keys, title] : {std::pair{"alt+e", "Open File"}, {"F10 f p", "Print"}}) {
+        press(keys);
+        ASSERT_TRUE(focusComesTo(title));
+        Placement dialog;
+        EXPECT_TRUE(eventually([&] { return centredOnFrame(dialog = focusedPlacement()); }))
+            << title << " lies at " << dialog.x << "," << dialog.y << " (" << dialog.width << "x"
+            << dialog.height << ") over " << frame.x << "," << frame.y << " (" << frame.width << "x"
+            << frame.height << ")";
+        press("Escape");
+        ASSERT_TRUE(focusComesTo("a.c"));
+    }
+}
+
 }  // namespace
 }  // namespace kelm

@@ -96,6 +96,24 @@ std::string RealDesktop::focusedTitle() {
         .output();
 }
 
+RealDesktop::Placement RealDesktop::focusedPlacement() {
+    std::istringstream lines(
+        OutsideProgram({"sh", "-c", "xdotool getwindowfocus getwindowgeometry --shell 2>/dev/null"})
+            .output());
+    Placement placement;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string name = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        if (name == "X") placement.x = value;
+        if (name == "Y") placement.y = value;
+        if (name == "WIDTH") placement.width = value;
+        if (name == "HEIGHT") placement.height = value;
+    }
+    return placement;
+}
+
 testing::AssertionResult RealDesktop::focusComesTo(std::string_view title) {
     std::string seen;
     const bool came = eventually([&] {

@@ -41,6 +41,15 @@ protected:
 
     std::string focusedTitle();
 
+    /// Where the inside of the window that has the focus lies on the screen.
+    struct Placement {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    Placement focusedPlacement();
+
     /// These wait for the window with the focus to show the text in its title, and for a file of
     /// `work` to hold these bytes.
     testing::AssertionResult focusComesTo(std::string_view title);

@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include "platform/graphics/qt_geometry.h"
 #include "platform/window/window_peer.h"
@@ -74,7 +75,14 @@ Rect Window::screenRect() const {
 }
 
 void Window::moveTo(Point origin) {
-    if (exists()) peer_->widget->move(toQt(origin));
+    if (!exists()) return;
+    QWidget* widget = peer_->widget;
+    widget->move(toQt(origin));
+    // Once Qt has made a window, and until the desktop has framed it, Qt takes the point for the
+    // corner of its inside, and the desktop would add its frame beyond that.
+    if (widget->isWindow() && widget->windowHandle() && !widget->testAttribute(Qt::WA_Mapped)) {
+        widget->windowHandle()->setFramePosition(toQt(origin));
+    }
 }
 
 void Window::setBounds(Rect bounds) {
