@@ -32,6 +32,19 @@ TEST_F(RealDesktop, KeysTypedAheadOfAModalDialogReachItAndNotTheDocument) {
     EXPECT_TRUE(fileBecomes("c", "xone\n"));
 }
 
+TEST_F(RealDesktop, EnteringADirectoryInTheFileDialogLeavesNoCompletionsOpen) {
+    work.write("a.c", "one\n");
+    work.write("sub dir/b.c", "two\n");
+    startEditor({"a.c"}, "a.c");
+
+    press("alt+e");
+    ASSERT_TRUE(focusComesTo("Open File"));
+    type("sub dir");
+    press("Return");
+    press("Escape");
+    EXPECT_TRUE(focusComesTo("a.c"));
+}
+
 // The desktop frames them as it frames the editor, so their insides share a centre too.
 TEST_F(RealDesktop, QtsOwnDialogsOpenCentredOnTheFrame) {
     work.write("a.c", "one\n");

@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -98,6 +100,8 @@ public:
             if (holdsOneName()) return finish({typedPath()});
         }
         QFileDialog::accept();
+        // Entering a directory empties the name, but Qt leaves its completions of the old one open.
+        if (isVisible()) name_->completer()->popup()->hide();
     }
 
     void done(int result) override {
