@@ -55,7 +55,8 @@ TEST_F(RealDesktop, QtsOwnDialogsOpenCentredOnTheFrame) {
                std::abs(2 * dialog.y + dialog.height - 2 * frame.y - frame.height) <= 4;
     };
 
-    for (const auto& [keys, title] : {std::pair{"alt+e", "Open File"}, {"F10 f p", "Print"}}) {
+    for (const auto& [keys, title] :
+         {std::pair{"alt+e", "Open File"}, {"F10 f p", "Print"}, {"F10 f r", "Print Setup"}}) {
         press(keys);
         ASSERT_TRUE(focusComesTo(title));
         Placement dialog;

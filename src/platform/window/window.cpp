@@ -1,12 +1,26 @@
 #include "platform/window/window.h"
 
 #include <QApplication>
-#include <QWindow>
 
 #include "platform/graphics/qt_geometry.h"
 #include "platform/window/window_peer.h"
 
 namespace kelm {
+namespace {
+
+/// Once Qt has made a window, and until the desktop has framed it, Qt takes the point to move it to
+/// for the corner of its inside. The desktop will frame it as it has framed its owner.
+QPoint unframedInside(const QWidget& widget) {
+    const bool framed = !widget.isWindow() || widget.testAttribute(Qt::WA_Mapped) ||
+                        widget.frameGeometry() != widget.geometry();
+    const bool bare = widget.windowFlags() & Qt::FramelessWindowHint ||
+                      widget.windowType() == Qt::Popup || widget.windowType() == Qt::ToolTip;
+    const QWidget* owner = widget.parentWidget() ? widget.parentWidget()->window() : nullptr;
+    if (framed || bare || !widget.windowHandle() || !owner) return {};
+    return owner->geometry().topLeft() - owner->frameGeometry().topLeft();
+}
+
+}  // namespace
 
 Window::Window(std::unique_ptr<WindowPeer> peer) : peer_(std::move(peer)) {
     peer_->window = this;
@@ -75,14 +89,7 @@ Rect Window::screenRect() const {
 }
 
 void Window::moveTo(Point origin) {
-    if (!exists()) return;
-    QWidget* widget = peer_->widget;
-    widget->move(toQt(origin));
-    // Once Qt has made a window, and until the desktop has framed it, Qt takes the point for the
-    // corner of its inside, and the desktop would add its frame beyond that.
-    if (widget->isWindow() && widget->windowHandle() && !widget->testAttribute(Qt::WA_Mapped)) {
-        widget->windowHandle()->setFramePosition(toQt(origin));
-    }
+    if (exists()) peer_->widget->move(toQt(origin) + unframedInside(*peer_->widget));
 }
 
 void Window::setBounds(Rect bounds) {
