@@ -32,6 +32,19 @@ TEST_F(RealDesktop, KeysTypedAheadOfAModalDialogReachItAndNotTheDocument) {
     EXPECT_TRUE(fileBecomes("c", "xone\n"));
 }
 
+TEST_F(RealDesktop, F10LendsTheKeysToTheMenuBarUntilEscape) {
+    work.write("a.c", "one\n");
+    startEditor({"a.c"}, "a.c");
+
+    press("F10 f a");
+    ASSERT_TRUE(focusComesTo("Save As"));
+    press("Escape");
+    ASSERT_TRUE(focusComesTo("a.c"));
+    press("F10 Escape x alt+w");
+
+    EXPECT_TRUE(fileBecomes("a.c", "xone\n"));
+}
+
 TEST_F(RealDesktop, EnteringADirectoryInTheFileDialogLeavesNoCompletionsOpen) {
     work.write("a.c", "one\n");
     work.write("sub dir/b.c", "two\n");
