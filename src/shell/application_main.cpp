@@ -24,9 +24,9 @@ int applicationMain(const CommandLine& arguments) {
     }
 
     // Only the editor needs a display: a hand-over to the running instance goes without one.
-    if (!chooseDesktop()) {
-        const std::string_view message = textOf(Text::NoDisplay);
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    const std::string_view noDisplay = textOf(Text::NoDisplay);
+    if (!chooseDesktop(noDisplay)) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(noDisplay.size()), noDisplay.data());
         return EXIT_FAILURE;
     }
     Application application;

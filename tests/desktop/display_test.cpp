@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "desktop/real_desktop.h"
 
@@ -15,16 +17,25 @@ TEST(NoDisplay, TheEditorSaysSoInOneLineAndEnds) {
     const ScratchDirectory home;
     setenv("KELM_HOME", home.path().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
+    // Those naming Wayland say the most where Qt's Wayland platform is installed, as it is here.
     const struct {
         const char* name;
-        const char* display;  // none when null
+        std::vector<std::pair<const char*, const char*>> environment;
     } cases[] = {
-        {"none at all", nullptr},
-        {"an X display that nobody serves", ":59999"},
+        {"none at all", {}},
+        {"an X display that nobody serves", {{"DISPLAY", ":59999"}}},
+        {"a Wayland socket that is not there", {{"WAYLAND_DISPLAY", "wayland-59999"}}},
+        {"neither display there", {{"DISPLAY", ":59999"}, {"WAYLAND_DISPLAY", "wayland-59999"}}},
+        {"a Wayland socket that is a plain file", {{"WAYLAND_DISPLAY", "Kelm.INI"}}},
+        {"X chosen by the user", {{"QT_QPA_PLATFORM", "xcb"}}},
+        {"Wayland chosen by the user",
+         {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-59999"}}},
+        {"a list chosen by the user", {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":59999"}}},
     };
-    for (const auto& [name, display] : cases) {
+    for (const auto& [name, environment] : cases) {
         leaveWithoutDisplay();
-        if (display) setenv("DISPLAY", display, 1);
+        for (const auto& [variable, value] : environment)
+            setenv(variable, value, 1);
 
         OutsideProgram editor({"sh", "-c", "exec \"$0\" a.c 2>&1", KELM_PROGRAM});
         EXPECT_EQ(editor.output(), "kelm: There is no display to show the editor on.\n") << name;

@@ -1,5 +1,8 @@
 #include "platform/window/application.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QAbstractEventDispatcher>
@@ -11,9 +14,15 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <ranges>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/qt_geometry.h"
+#include "platform/system/environment.h"
+#include "platform/system/paths.h"
 #include "platform/window/application_peer.h"
 #include "platform/window/look.h"
 
@@ -24,6 +33,9 @@ namespace {
 /// the environment, which the programs that the editor starts would inherit.
 std::string chosenPlatform;
 
+/// The line that the process ends with when Qt finds no display after all.
+std::string noDisplayLine;
+
 bool canReachXDisplay() {
     xcb_connection_t* server = xcb_connect(nullptr, nullptr);
     const bool reached = xcb_connection_has_error(server) == 0;
@@ -31,10 +43,51 @@ bool canReachXDisplay() {
     return reached;
 }
 
+/// A compositor listens on the socket that WAYLAND_DISPLAY names, in the runtime directory unless
+/// the name is a path.
+bool canReachWaylandDisplay() {
+    std::string name = environmentVariable("WAYLAND_DISPLAY");
+    if (name.empty()) name = "wayland-0";
+    const std::string runtime = environmentVariable("XDG_RUNTIME_DIR");
+    if (!isAbsolutePath(name) && runtime.empty()) return false;
+    const std::string path = isAbsolutePath(name) ? name : joinPath(runtime, name);
+
+    sockaddr_un address{.sun_family = AF_UNIX};
+    if (path.size() >= sizeof address.sun_path) return false;
+    path.copy(address.sun_path, path.size());
+    const int compositor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool reached =
+        compositor >= 0 &&
+        connect(compositor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (compositor >= 0) close(compositor);
+    return reached;
+}
+
 /// The editor does not bring Qt's Wayland platform along, but serves on one that is installed.
 bool hasWaylandPlatform() {
     const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
     return !platforms.entryList({"libqwayland*"}, QDir::Files).isEmpty();
+}
+
+/// Whether Qt's platform of this name, options after a colon, would find its display. Those that
+/// need none, or that the editor does not know, are left to Qt.
+bool canReachDisplayOf(std::string_view platform) {
+    if (platform.starts_with("xcb")) return canReachXDisplay();
+    if (platform.starts_with("wayland")) return canReachWaylandDisplay();
+    return true;
+}
+
+/// Qt aborts when no platform of those it tries can start, after warnings of its own. While it
+/// starts, the editor holds those back and ends with its one line instead.
+std::vector<std::string> heldWarnings;
+
+void holdWarningsOfStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", noDisplayLine.c_str());
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    heldWarnings.push_back(qFormatLogMessage(type, context, text).toStdString());
 }
 
 /// The command line is the editor's alone: Qt would take "-style" for one of its own switches. Qt
@@ -53,7 +106,12 @@ std::unique_ptr<QApplication> connectToDesktop() {
     QApplication::setDesktopSettingsAware(false);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    const QtMessageHandler usual = qInstallMessageHandler(holdWarningsOfStart);
     auto host = std::make_unique<QApplication>(count, arguments.data());
+    qInstallMessageHandler(usual);
+    for (const std::string& warning : std::exchange(heldWarnings, {})) {
+        std::fprintf(stderr, "%s\n", warning.c_str());
+    }
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Qt's file dialog would leave a file of its own among the settings of other programs.
@@ -155,12 +213,19 @@ bool Application::isQuitting() const {
     return peer_->quitting;
 }
 
-bool chooseDesktop() {
+bool chooseDesktop(std::string_view noDisplay) {
+    noDisplayLine = noDisplay;
     chosenPlatform.clear();
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+    // The user's platform may name others to fall back on: "wayland;xcb".
+    if (const std::string named = environmentVariable("QT_QPA_PLATFORM"); !named.empty()) {
+        return std::ranges::any_of(named | std::views::split(';'), [](const auto& platform) {
+            return canReachDisplayOf(std::string_view(platform.begin(), platform.end()));
+        });
+    }
     if (!qEnvironmentVariableIsEmpty("DISPLAY") && canReachXDisplay()) {
         chosenPlatform = "xcb";
-    } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && hasWaylandPlatform()) {
+    } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && hasWaylandPlatform() &&
+               canReachWaylandDisplay()) {
         chosenPlatform = "wayland";
     }
     return !chosenPlatform.empty();

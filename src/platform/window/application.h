@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/graphics/geometry.h"
 #include "platform/window/keys.h"
@@ -43,8 +44,9 @@ private:
 /// Picks the window system before the first Application connects to it. An X display wins where
 /// there is one, since placing windows, raising the frame for a hand-over and reading the lock
 /// keys need it; a platform that the user names in QT_QPA_PLATFORM decides alone. False when
-/// there is nothing to show windows on.
-bool chooseDesktop();
+/// there is nothing to show windows on. Should Qt still find no display, the process ends with
+/// `noDisplay` on its error stream and status 1, as it would have here.
+bool chooseDesktop(std::string_view noDisplay);
 
 /// Lets windows paint, timers fire and dialogs answer between the steps of a long operation. The
 /// frame's keys and requests to close wait, in order, until the operation has ended; its mouse
