@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <future>
@@ -235,6 +239,38 @@ TEST_F(MainFrameTest, HandOversWaitForADialogAndOpenTheirOwnFiles) {
     run(Command::OptionsEditor);
     EXPECT_THAT(openNames(), ElementsAre("one%41\n.c", "two 2.c"));
     EXPECT_EQ(document().cursorLineIndex(), 2);
+}
+
+TEST_F(MainFrameTest, ClientsThatSayNothingAreDroppedAndCannotCrowdOutTheEditor) {
+    const auto descriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    };
+    const auto before = descriptors();
+    constexpr int clientCount = 100;
+    std::vector<int> silent;
+    for (int count = 0; count < clientCount; ++count) {
+        silent.push_back(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_un address{.sun_family = AF_UNIX};
+        home.path("Kelm.socket").copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(connect(silent.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    for (int turn = 0; turn < clientCount; ++turn)
+        pumpWaitingMessages();
+    // The editor's own ends of them, beside the test's.
+    EXPECT_LT(descriptors() - before, clientCount + 20);
+
+    // The first of them is let go after a while, which it sees as the end of the conversation.
+    EXPECT_TRUE(desktop.waitUntil([&] {
+        pollfd answer{.fd = silent.front(), .events = POLLIN};
+        char ignored = 0;
+        return poll(&answer, 1, 0) == 1 && recv(silent.front(), &ignored, 1, 0) == 0;
+    }));
+    for (const int client : silent)
+        close(client);
+    work.write("heard.c", "\n");
+    EXPECT_TRUE(handOver({"heard.c"}));
+    EXPECT_TRUE(desktop.waitUntil([&] { return !openNames().empty(); }));
+    EXPECT_THAT(openNames(), ElementsAre("heard.c"));
 }
 
 TEST_F(MainFrameTest, OpensDroppedFiles) {

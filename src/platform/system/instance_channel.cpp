@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -179,13 +180,16 @@ std::optional<int> InstanceChannel::listener() const {
     return listener_ < 0 ? std::nullopt : std::optional(listener_);
 }
 
-std::optional<int> InstanceChannel::accept() const {
-    int connection = -1;
-    while ((connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
-        if (isSameUser(connection)) return connection;
-        close(connection);
+InstanceChannel::Accepted InstanceChannel::accept() const {
+    for (;;) {
+        const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (connection >= 0 && isSameUser(connection)) return {connection};
+        if (connection >= 0) {
+            close(connection);
+        } else if (errno != EINTR && errno != ECONNABORTED) {
+            return {std::nullopt, errno != EAGAIN && errno != EWOULDBLOCK};
+        }
     }
-    return std::nullopt;
 }
 
 bool InstanceChannel::broadcast(std::string_view message, std::string_view text) const {

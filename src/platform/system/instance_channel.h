@@ -45,8 +45,14 @@ public:
     /// The listening socket; none without the atom.
     std::optional<int> listener() const;
 
-    /// The next waiting connection of this same user, which does not block.
-    std::optional<int> accept() const;
+    /// What `accept` found: the next waiting connection of this same user, which does not block,
+    /// or none, and then whether taking one failed (for want of descriptors, say) rather than
+    /// finding none waiting.
+    struct Accepted {
+        std::optional<int> connection;
+        bool failed = false;
+    };
+    Accepted accept() const;
 
     /// Sends a registered message to the instance that has the atom. True once that has
     /// acknowledged it.

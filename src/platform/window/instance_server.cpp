@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <array>
 #include <cerrno>
 
@@ -17,12 +18,26 @@ constexpr Milliseconds takeOverInterval{1000};
 /// Far beyond any path. A client that sends more without a line end is dropped.
 constexpr std::size_t lineLimit = 65536;
 
-/// One client's connection, which deletes itself when the client is done.
+/// A client that says nothing for this long is dropped, so that silent ones cannot pile up.
+constexpr Milliseconds silenceLimit{5000};
+
+/// Conversations at once. Further clients wait to be heard until one has ended, and the editor
+/// keeps descriptors for its own files.
+constexpr int conversationLimit = 16;
+
+/// How long the listener rests after taking a connection failed, rather than trying at once again.
+constexpr Milliseconds acceptPause{500};
+
+/// One client's connection, which deletes itself when the client is done or has been silent for
+/// too long.
 class Conversation : public QSocketNotifier {
 public:
     Conversation(int connection, const InstanceServer& server, QObject* parent)
         : QSocketNotifier(connection, Read, parent), server_(server) {
         connect(this, &QSocketNotifier::activated, [this] { receive(); });
+        silence_.setSingleShot(true);
+        connect(&silence_, &QTimer::timeout, [this] { end(); });
+        silence_.start(silenceLimit);
     }
 
     ~Conversation() override {
@@ -36,12 +51,18 @@ private:
         const ssize_t count = read(static_cast<int>(socket()), block.data(), block.size());
         if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
 
-        if (count > 0) received_.append(block.data(), count);
-        answerWholeLines();
-        if (count <= 0 || received_.size() > lineLimit) {
-            setEnabled(false);
-            deleteLater();
+        if (count > 0) {
+            received_.append(block.data(), count);
+            silence_.start(silenceLimit);
         }
+        answerWholeLines();
+        if (count <= 0 || received_.size() > lineLimit) end();
+    }
+
+    void end() {
+        silence_.stop();
+        setEnabled(false);
+        deleteLater();
     }
 
     void answerWholeLines() {
@@ -54,6 +75,7 @@ private:
 
     const InstanceServer& server_;
     std::string received_;
+    QTimer silence_;
 };
 
 }  // namespace
@@ -76,12 +98,10 @@ bool InstanceClient::sendLine(std::string line) const {
 class InstanceServer::Listener : public QSocketNotifier {
 public:
     Listener(InstanceChannel& channel, const InstanceServer& server)
-        : QSocketNotifier(Read), channel_(channel) {
-        connect(this, &QSocketNotifier::activated, [this, &server] {
-            while (const auto connection = channel_.accept()) {
-                new Conversation(*connection, server, this);
-            }
-        });
+        : QSocketNotifier(Read), channel_(channel), server_(server) {
+        connect(this, &QSocketNotifier::activated, [this] { acceptWaiting(); });
+        resting_.setSingleShot(true);
+        connect(&resting_, &QTimer::timeout, [this] { listen(); });
         takeOver();
         if (!isValid()) waiting_.emplace(takeOverInterval, [this] { takeOver(); });
     }
@@ -99,8 +119,41 @@ private:
         waiting_.reset();
     }
 
+    /// Takes connections while there is room for them. A failure rests the listener for a while:
+    /// the connection still waits, and would wake it again at once.
+    void acceptWaiting() {
+        while (conversations_ < conversationLimit) {
+            const InstanceChannel::Accepted accepted = channel_.accept();
+            if (!accepted.connection) {
+                if (accepted.failed) rest();
+                return;
+            }
+            ++conversations_;
+            const auto* conversation = new Conversation(*accepted.connection, server_, this);
+            connect(conversation, &QObject::destroyed, this, [this] {
+                --conversations_;
+                listen();
+            });
+        }
+        setEnabled(false);
+    }
+
+    void rest() {
+        setEnabled(false);
+        resting_.start(acceptPause);
+    }
+
+    void listen() {
+        if (isValid() && !resting_.isActive() && conversations_ < conversationLimit) {
+            setEnabled(true);
+        }
+    }
+
     InstanceChannel& channel_;
+    const InstanceServer& server_;
     std::optional<Timer> waiting_;
+    QTimer resting_;
+    int conversations_ = 0;
 };
 
 InstanceServer::InstanceServer(InstanceChannel& channel)
