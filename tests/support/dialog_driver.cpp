@@ -200,6 +200,16 @@ void DialogDriver::expectFileList() {
     });
 }
 
+std::vector<std::string> DialogDriver::listedInFileDialog() const {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(window); dialog && dialog->isVisible()) {
+            return listedNames(*dialog);
+        }
+    }
+    ADD_FAILURE() << "No file dialog is up";
+    return {};
+}
+
 void DialogDriver::expectFontDialog(std::optional<FontDescription> font) {
     peer_->expect("the font dialog", [font](QDialog& dialog) {
         auto* fonts = qobject_cast<QFontDialog*>(&dialog);

@@ -58,6 +58,9 @@ public:
     /// Notes what the file dialog lists, once it has read its directory, and cancels.
     void expectFileList();
 
+    /// What the file dialog that is up lists, once it has read its directory.
+    std::vector<std::string> listedInFileDialog() const;
+
     /// Picks the font, or cancels.
     void expectFontDialog(std::optional<FontDescription> font);
 

@@ -83,6 +83,35 @@ TEST_F(CommonDialogsTest, ATypedPatternIsOfferedAgainUntilATypeIsPicked) {
     EXPECT_EQ(driver.fileDialogs[2].name, "*.*");
 }
 
+TEST_F(CommonDialogsTest, PickingATypeLeavesANameAsItIs) {
+    for (const std::string_view typed : {"", "typed.c"}) {
+        SaveFileDialog save{context, "Save", "C Files (*.c)|*.c;*.h|Text Files (*.txt)|*.txt|",
+                            DialogNumber::SaveMacro};
+        driver.expectDialog("Save", [&](DialogUser& user) {
+            if (!typed.empty()) user.type(typed);
+            desktop.press("Alt+T Down Return");
+        });
+        EXPECT_EQ(save.run("b.c"), files.path(typed.empty() ? "b.c" : typed)) << typed;
+    }
+}
+
+TEST_F(CommonDialogsTest, ATypedPatternStaysInSightInTheDirectoriesThatItLists) {
+    files.write("sub/a.kw", "");
+    files.write("sub/b.c", "");
+    std::vector<std::string> listed;
+    driver.expectDialog("Open", [&](DialogUser& user) {
+        desktop.press("Alt+T Down Alt+N");
+        user.type("*.kw");
+        user.press(Key::Return);
+        user.type("sub");
+        user.press(Key::Return);
+        listed = driver.listedInFileDialog();
+    });
+    open.run();
+    EXPECT_EQ(driver.fileDialogs[0].lastName, "*.kw");
+    EXPECT_THAT(listed, ElementsAre("a.kw"));
+}
+
 TEST_F(CommonDialogsTest, SaveAsksBeforeOverwritingAndNeedsItsDirectory) {
     const std::string existing = files.write("sub/old.c", "");
     for (const Answer answer : {Answer::No, Answer::Yes}) {

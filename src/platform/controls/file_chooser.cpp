@@ -85,6 +85,7 @@ public:
 
         name_ = findChild<QLineEdit*>("fileNameEdit");
         connect(name_, &QLineEdit::textChanged, this, &FileChooser::allowAnyName);
+        connect(name_, &QLineEdit::textChanged, this, &FileChooser::noteNameOfType);
         connect(name_, &QLineEdit::textEdited, this, &FileChooser::notePattern);
         connect(this, &QFileDialog::filterSelected, this, &FileChooser::onTypePicked);
         offerName();
@@ -101,7 +102,10 @@ public:
         }
         QFileDialog::accept();
         // Entering a directory empties the name, but Qt leaves its completions of the old one open.
-        if (isVisible()) name_->completer()->popup()->hide();
+        if (isVisible()) {
+            name_->completer()->popup()->hide();
+            showListedPatterns();
+        }
     }
 
     void done(int result) override {
@@ -198,7 +202,20 @@ private:
 
     void listMatches() {
         enterTypedDirectory();
-        files().setNameFilters(nameFiltersOf(fileNameOf(typedName())));
+        typedListing_ = fileNameOf(typedName());
+        files().setNameFilters(nameFiltersOf(*typedListing_));
+    }
+
+    /// The name field shows the patterns that the list follows once a directory has been entered:
+    /// those typed, else when opening the picked type's, as when the dialog opened.
+    void showListedPatterns() {
+        std::string patterns = typedListing_.value_or("");
+        if (!typedListing_ && !isSaving() && !request_.types.empty()) {
+            patterns = request_.types[type_].patterns;
+        }
+        if (patterns.empty()) return;
+        name_->setText(pathToQt(patterns));
+        name_->selectAll();
     }
 
     /// Qt disables its button for a pattern, and for a file that is not listed.
@@ -213,12 +230,23 @@ private:
         if (holdsPattern()) patterns_ = fileNameOf(typedName());
     }
 
+    QComboBox& typeBox() const { return *findChild<QComboBox*>("fileTypeCombo"); }
+
+    /// Qt reacts to a picked type before the editor does, and gives a name to save the type's
+    /// extension. Until then the box shows the new type and `type_` is the old one.
+    void noteNameOfType() {
+        if (typeBox().currentIndex() == type_) nameOfType_ = name_->text();
+    }
+
+    /// A picked type changes what is listed, and a pattern in the name field, never a file name.
     void onTypePicked() {
         if (request_.types.empty()) return;
         // The text that Qt gives for the picked type lacks the hidden patterns; its place does not.
-        type_ = std::max(findChild<QComboBox*>("fileTypeCombo")->currentIndex(), 0);
+        type_ = std::max(typeBox().currentIndex(), 0);
         listProgramsOfType();
         patterns_ = "";
+        typedListing_.reset();
+        name_->setText(nameOfType_);
         if (holdsPattern()) name_->setText(pathToQt(request_.types[type_].patterns));
     }
 
@@ -239,6 +267,10 @@ private:
     std::vector<std::string> paths_;
     int type_ = 0;
     std::optional<std::string> patterns_;
+    QString nameOfType_;
+
+    /// The patterns that the list follows, when they were typed rather than picked as a type.
+    std::optional<std::string> typedListing_;
 };
 
 }  // namespace
