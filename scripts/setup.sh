@@ -6,7 +6,7 @@ packages=(
     # To build and run the editor.
     g++ make cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-liberation halibut
     # To test it.
-    clang-format libgtest-dev libgmock-dev xvfb openbox xdotool xclip socat poppler-utils qt6-wayland
+    clang-format libgtest-dev libgmock-dev xvfb openbox xdotool xclip socat poppler-utils qt6-wayland x11-utils
     # To fuzz and measure it.
     clang libclang-rt-dev llvm libbenchmark-dev libxtst-dev libxdamage-dev
 )

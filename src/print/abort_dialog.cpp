@@ -2,7 +2,7 @@
 
 #include "foundation/message_buffer.h"
 #include "platform/window/application.h"
-#include "ui/dialogs/placement.h"
+#include "platform/window/placement.h"
 
 namespace kelm {
 namespace {

@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <regex>
+
 #include "desktop/real_desktop.h"
 
 namespace kelm {
@@ -80,6 +83,54 @@ TEST_F(RealDesktop, QtsOwnDialogsOpenCentredOnTheFrame) {
         press("Escape");
         ASSERT_TRUE(focusComesTo("a.c"));
     }
+}
+
+TEST_F(RealDesktop, MessageBoxesOpenCentredOnTheFrame) {
+    work.write("a.c", "one\n");
+    startEditor({"a.c"}, "a.c");
+    const Placement frame = focusedPlacement();
+
+    press("x ctrl+F4");
+    ASSERT_TRUE(eventually([&] { return focusedTitle() == "Kelm for Windows\n"; }));
+    Placement box;
+    EXPECT_TRUE(eventually([&] {
+        box = focusedPlacement();
+        return std::abs(2 * box.x + box.width - 2 * frame.x - frame.width) <= 4 &&
+               std::abs(2 * box.y + box.height - 2 * frame.y - frame.height) <= 4;
+    })) << "The box lies at "
+        << box.x << "," << box.y << " (" << box.width << "x" << box.height << ") over " << frame.x
+        << "," << frame.y << " (" << frame.width << "x" << frame.height << ")";
+    press("Escape");
+    EXPECT_TRUE(focusComesTo("a.c"));
+}
+
+// The dialog grows after it shows, and its border and caption count as well.
+TEST_F(RealDesktop, ADialogOfAFrameLowOnTheScreenStaysOnTheScreen) {
+    work.write("a.c", "one\n");
+    startEditor({"a.c"}, "a.c");
+    OutsideProgram({"sh", "-c", "xdotool getwindowfocus windowsize 900 250 windowmove 100 640"})
+        .output();
+    // xdotool counts the caption twice, so the window's own record tells where it ends.
+    const auto lowestRow = [] {
+        const std::string record =
+            OutsideProgram({"sh", "-c", "xwininfo -id $(xdotool getwindowfocus)"}).output();
+        std::smatch top;
+        std::smatch height;
+        std::regex_search(record, top, std::regex("Absolute upper-left Y: +(-?[0-9]+)"));
+        std::regex_search(record, height, std::regex("Height: +([0-9]+)"));
+        return top.empty() || height.empty()
+                   ? 0
+                   : std::atoi(top[1].str().c_str()) + std::atoi(height[1].str().c_str());
+    };
+    ASSERT_TRUE(eventually([&] { return lowestRow() >= 890; }));
+
+    press("F10 f p");
+    ASSERT_TRUE(focusComesTo("Print"));
+    int lowest = 0;
+    EXPECT_TRUE(eventually([&] { return (lowest = lowestRow()) > 0 && lowest < 900; }))
+        << "The Print dialog ends at " << lowest << " on a screen of 900 rows";
+    press("Escape");
+    EXPECT_TRUE(focusComesTo("a.c"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/controls/widgets/modal.h"
+#include "platform/window/placement.h"
 #include "platform/window/qt_text.h"
 #include "platform/window/window_peer.h"
 
@@ -42,7 +43,12 @@ Answer showMessageBox(const Window* owner, std::string_view text, std::string_vi
     box.setText(displayToQt(text));
     box.setDefaultButton(set.byDefault);
 
-    const int pressed = runModal(box);
+    // Qt would centre the box on its owner before the desktop has framed it, too high by the
+    // height of a title.
+    const WindowPeer* over = parent ? WindowPeer::around(parent) : nullptr;
+    const int pressed = runModal(box, [over = over ? QPointer(over) : nullptr](Window& window) {
+        centreWindowOver(window, over ? over->window : nullptr);
+    });
     if (pressed == QMessageBox::Yes) return Answer::Yes;
     return pressed == QMessageBox::No ? Answer::No : set.cautious;
 }

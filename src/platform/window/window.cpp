@@ -8,16 +8,22 @@
 namespace kelm {
 namespace {
 
-/// Once Qt has made a window, and until the desktop has framed it, Qt takes the point to move it to
-/// for the corner of its inside. The desktop will frame it as it has framed its owner.
-QPoint unframedInside(const QWidget& widget) {
+/// The owner of a window that Qt has made and the desktop has yet to frame. The desktop will frame
+/// it as it has framed that owner.
+const QWidget* unframedOwner(const QWidget& widget) {
     const bool framed = !widget.isWindow() || widget.testAttribute(Qt::WA_Mapped) ||
                         widget.frameGeometry() != widget.geometry();
     const bool bare = widget.windowFlags() & Qt::FramelessWindowHint ||
                       widget.windowType() == Qt::Popup || widget.windowType() == Qt::ToolTip;
     const QWidget* owner = widget.parentWidget() ? widget.parentWidget()->window() : nullptr;
-    if (framed || bare || !widget.windowHandle() || !owner) return {};
-    return owner->geometry().topLeft() - owner->frameGeometry().topLeft();
+    return framed || bare || !widget.windowHandle() ? nullptr : owner;
+}
+
+/// Until the desktop has framed a window, Qt takes the point to move it to for the corner of its
+/// inside.
+QPoint unframedInside(const QWidget& widget) {
+    const QWidget* owner = unframedOwner(widget);
+    return owner ? owner->geometry().topLeft() - owner->frameGeometry().topLeft() : QPoint();
 }
 
 }  // namespace
@@ -86,6 +92,14 @@ Rect Window::screenRect() const {
     if (!widget) return {};
     return fromQt(
         QRect(widget->isWindow() ? widget->pos() : widget->mapToGlobal(QPoint()), widget->size()));
+}
+
+Size Window::framedSize() const {
+    const QWidget* widget = peer_->widget;
+    if (!widget) return {};
+    const QWidget* framing = unframedOwner(*widget);
+    if (!framing) framing = widget;
+    return fromQt(widget->size() + framing->frameGeometry().size() - framing->geometry().size());
 }
 
 void Window::moveTo(Point origin) {

@@ -41,6 +41,10 @@ public:
     /// out the border and caption, which are the desktop's: `setBounds` gives the same window back.
     Rect screenRect() const;
 
+    /// Its size with the border and caption, which a window that the desktop has yet to frame will
+    /// have as its owner has them.
+    Size framedSize() const;
+
     /// In the parent's client area, or on the screen for a frame or a dialog.
     void moveTo(Point origin);
     void setBounds(Rect bounds);

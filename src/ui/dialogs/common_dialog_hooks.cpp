@@ -1,6 +1,6 @@
 #include "ui/dialogs/common_dialog_hooks.h"
 
-#include "ui/dialogs/placement.h"
+#include "platform/window/placement.h"
 
 namespace kelm {
 

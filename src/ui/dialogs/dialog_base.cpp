@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/message_box.h"
-#include "ui/dialogs/placement.h"
+#include "platform/window/placement.h"
 
 namespace kelm {
 namespace {

@@ -12,26 +12,25 @@ namespace {
 
 constexpr std::chrono::milliseconds longestWaitForKeyboard{500};
 
-struct HookPeer : WindowPeer {
-    HookPeer(QDialog& dialog, const CommonDialogHooks& hooks) : WindowPeer(&dialog), hooks(hooks) {
+/// Qt's dialogs may arrange their contents once more after they are shown, so they are placed
+/// again at each size that Qt gives them until they are in use.
+struct PlacedPeer : WindowPeer {
+    PlacedPeer(QDialog& dialog, const PlaceWindow& place) : WindowPeer(&dialog), place(place) {
         dialog.installEventFilter(this);
-        connect(new QShortcut(Qt::Key_F1, &dialog), &QShortcut::activated, this, hooks.onHelp);
     }
 
-    /// Qt's dialogs may arrange their contents once more after they are shown, so they are placed
-    /// again at each size that Qt gives them until they are in use.
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
             case QEvent::Show:
                 if (event->spontaneous()) break;
                 opening = true;
-                hooks.onOpen(*window);
+                place(*window);
                 break;
             case QEvent::Resize:
                 // Not while Qt is still resizing it.
                 if (opening && !event->spontaneous()) {
                     QMetaObject::invokeMethod(
-                        this, [this] { hooks.onOpen(*window); }, Qt::QueuedConnection);
+                        this, [this] { place(*window); }, Qt::QueuedConnection);
                 }
                 break;
             case QEvent::WindowActivate: opening = false; break;
@@ -40,13 +39,13 @@ struct HookPeer : WindowPeer {
         return false;
     }
 
-    const CommonDialogHooks& hooks;
+    const PlaceWindow& place;
     bool opening = false;
 };
 
-struct HookedWindow : Window {
-    HookedWindow(QDialog& dialog, const CommonDialogHooks& hooks)
-        : Window(std::make_unique<HookPeer>(dialog, hooks)) {}
+struct PlacedWindow : Window {
+    PlacedWindow(QDialog& dialog, const PlaceWindow& place)
+        : Window(std::make_unique<PlacedPeer>(dialog, place)) {}
 };
 
 /// Qt throws away the keys that it reads for a locked window. So none is read until the desktop has
@@ -76,9 +75,15 @@ int runModal(QDialog& dialog) {
     return result;
 }
 
+int runModal(QDialog& dialog, const PlaceWindow& place) {
+    const PlacedWindow placed(dialog, place);
+    return runModal(dialog);
+}
+
 bool runCommonDialog(QDialog& dialog, const CommonDialogHooks& hooks) {
-    const HookedWindow hooked(dialog, hooks);
-    return runModal(dialog) == QDialog::Accepted;
+    QObject::connect(new QShortcut(Qt::Key_F1, &dialog), &QShortcut::activated, &dialog,
+                     hooks.onHelp);
+    return runModal(dialog, hooks.onOpen) == QDialog::Accepted;
 }
 
 void activateOwner(const QDialog& dialog) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "platform/controls/common_dialogs.h"
 
@@ -9,6 +10,12 @@ namespace kelm {
 /// Shows the dialog and waits for its end, with its owners locked. The help viewer, which belongs
 /// to no other window, stays usable. What was typed ahead of the dialog reaches it.
 int runModal(QDialog& dialog);
+
+/// Puts a dialog where it belongs on the screen.
+using PlaceWindow = std::function<void(Window&)>;
+
+/// The same, with the dialog placed each time that Qt sizes it, until it is in use.
+int runModal(QDialog& dialog, const PlaceWindow& place);
 
 /// The same for one of Qt's own dialogs, made for this one run as a local variable, with
 /// `widgetOf(&hooks.owner)` as its parent. True when it was accepted.

@@ -1,4 +1,4 @@
-#include "ui/dialogs/placement.h"
+#include "platform/window/placement.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ int clearOfEdges(int start, int length, int lowEdge, int highEdge) {
 }  // namespace
 
 void placeOnScreen(Window& window, Point origin) {
-    const Size size = window.screenRect().size();
+    const Size size = window.framedSize();
     const Rect screen = desktopRect(Rect::at(origin, size));
     window.moveTo({std::max(std::min(origin.x, screen.right - size.width), screen.left),
                    std::max(std::min(origin.y, screen.bottom - size.height), screen.top)});
@@ -33,10 +33,11 @@ void centreOnOwner(Window& window, const Window& owner) {
 }
 
 void centreWindowOver(Window& window, const Window* other) {
-    const Rect area = other ? other->screenRect() : desktopRect();
+    // A frame that has yet to show, as while it opens its first files, has no place yet.
+    const Rect area = other && other->isVisible() ? other->screenRect() : desktopRect();
     const Rect screen = desktopRect(area);
-    const Size size = window.screenRect().size();
-    const Point origin = centredOver(size, area);
+    const Point origin = centredOver(window.screenRect().size(), area);
+    const Size size = window.framedSize();
     window.moveTo({clearOfEdges(origin.x, size.width, screen.left, screen.right),
                    clearOfEdges(origin.y, size.height, screen.top, screen.bottom)});
 }
