@@ -132,7 +132,7 @@ struct SettingsFile {
 const SettingsFile files[] = {
     {"Keys.BND", readKeymap, InfoKind::Keymap, "\1\0\1\0\0\0\0\0\1\0A\0\2\0\xE9\3"s},
     {"KelmC.PRF", readProfile, InfoKind::Profile, std::string(400, '\0')},
-    {"keys.mac", readMacro, InfoKind::Macro, "\1"s + std::string(40, '\0')},
+    {"keys.mac", readMacro, InfoKind::Macro, "\1"s + std::string(39, '\0')},
     {"KelmMac.INF", readMacroList, InfoKind::MacroList, "\1Name"s + std::string(400, '\0')},
     {"KelmElec.INF", readTemplates, InfoKind::TemplateList,
      "\1\0\2\0if"s + std::string(1100, '\0')},

@@ -60,8 +60,10 @@ void writeHeader(BinaryWriter& file, const InfoFileHeader& header) {
     }
 }
 
+/// A file of another version is of a format that this editor does not know.
 bool checkHeader(const InfoFileHeader& header, InfoKind kind) {
-    return header.signature == ownSignature && header.kind == nameOf(kind);
+    return header.signature == ownSignature && header.kind == nameOf(kind) &&
+           header.version == currentVersion;
 }
 
 }  // namespace
@@ -71,7 +73,7 @@ InfoFile::InfoFile(InfoKind kind, std::string path, Reporter& reporter, std::str
     if (shownName_.empty()) shownName_ = isList(kind) ? fileNameOf(file_.path()) : file_.path();
 }
 
-std::optional<InfoBody> InfoFile::load() const {
+std::optional<BinaryReader> InfoFile::openBody() const {
     if (isList(kind_) && !exists()) return std::nullopt;
     const BusyCursor busy;
     return open(kind_ == InfoKind::Macro ? Text::MacroLoadFailed : Text::InfoFileCreateFailed);
@@ -90,22 +92,24 @@ bool InfoFile::save(const BinaryWriter& body) const {
     return false;
 }
 
-void InfoFile::reportCorrupt() const {
-    report(Text::InfoFileCorrupt);
-}
-
-std::optional<InfoBody> InfoFile::open(Text failure) const {
+std::optional<BinaryReader> InfoFile::open(Text failure) const {
     auto contents = file_.open();
     if (!contents || contents->atEnd()) {
         report(failure);
         return std::nullopt;
     }
     const InfoFileHeader header = readHeader(*contents);
-    if (!checkHeader(header, kind_)) {
-        reportCorrupt();
+    if (contents->overrun() || !checkHeader(header, kind_)) {
+        report(Text::InfoFileCorrupt);
         return std::nullopt;
     }
-    return InfoBody{std::move(*contents), header.version == currentVersion};
+    return contents;
+}
+
+bool InfoFile::isWhole(const BinaryReader& body) const {
+    if (!body.overrun()) return true;
+    report(Text::InfoFileCorrupt);
+    return false;
 }
 
 void InfoFile::report(Text failure) const {

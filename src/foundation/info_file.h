@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/binary_file.h"
@@ -11,13 +13,8 @@
 namespace kelm {
 
 /// The last three are the editor's lists, of which a home has one each. A list that is missing is
-/// simply empty, and a file of another kind that has a list's name is never overwritten.
+/// simply empty, and a file of another kind or version that has a list's name is never overwritten.
 enum class InfoKind { Profile, Keymap, Macro, MacroList, TemplateList, ToolList };
-
-/// What follows the header of an information file.
-struct InfoBody : BinaryReader {
-    bool isCurrentVersion = false;
-};
 
 /// A binary settings file: a header that names its kind, then a body that belongs to its owner.
 /// Loading and saving show the busy cursor and report their own failures.
@@ -28,33 +25,45 @@ public:
 
     bool exists() const { return file_.exists(); }
 
-    std::optional<InfoBody> load() const;
+    /// The body as `read` takes it in, or nothing once a failure has been reported. A body that
+    /// ends before `read` has all its fields is reported, and none of it is used.
+    template <typename Read>
+    auto load(Read read) const -> std::optional<std::invoke_result_t<Read&, BinaryReader&>> {
+        auto body = openBody();
+        if (!body) return std::nullopt;
+        auto contents = read(*body);
+        if (!isWhole(*body)) return std::nullopt;
+        return contents;
+    }
+
+    /// A list: its count, read by `readCount`, then as many records, of which at most `maxCount`
+    /// are taken. A file that ends too soon is reported, and gives its whole records only.
+    template <typename Record>
+    std::optional<std::vector<Record>> loadRecords(int (BinaryReader::*readCount)(), int maxCount,
+                                                   Record (*readRecord)(BinaryReader&)) const {
+        auto body = openBody();
+        if (!body) return std::nullopt;
+        const int count = std::min(((*body).*readCount)(), maxCount);
+        std::vector<Record> records;
+        while (!body->overrun() && std::ssize(records) < count) {
+            Record record = readRecord(*body);
+            if (!body->overrun()) records.push_back(std::move(record));
+        }
+        isWhole(*body);
+        return records;
+    }
 
     /// After a failure the old file stands.
     bool save(const BinaryWriter& body) const;
 
-    /// The records of a list; blank ones from a file of another version. A file that ends too soon
-    /// is reported, and gives its whole records.
-    template <typename Record>
-    std::vector<Record> readRecords(InfoBody& body, int count,
-                                    Record (*readRecord)(BinaryReader&)) const {
-        std::vector<Record> records;
-        while (std::ssize(records) < count) {
-            Record record = body.isCurrentVersion ? readRecord(body) : Record{};
-            if (body.overrun()) {
-                reportCorrupt();
-                break;
-            }
-            records.push_back(std::move(record));
-        }
-        return records;
-    }
-
-    /// For an owner that finds the body damaged.
-    void reportCorrupt() const;
-
 private:
-    std::optional<InfoBody> open(Text failure) const;
+    /// The body of a file of this kind and version, after a header that is whole.
+    std::optional<BinaryReader> openBody() const;
+    std::optional<BinaryReader> open(Text failure) const;
+
+    /// Reports a body that ended before all of it was read.
+    bool isWhole(const BinaryReader& body) const;
+
     void report(Text failure) const;
 
     InfoKind kind_;

@@ -63,21 +63,14 @@ bool ExtensionProfile::hasKeyword(std::string_view word) const {
 }
 
 bool ExtensionProfile::load(const std::string& path, Reporter& reporter) {
-    const InfoFile file(InfoKind::Profile, path, reporter);
-    std::optional<InfoBody> body = file.load();
-    if (!body) return false;
-    if (!body->isCurrentVersion) {
-        tables_ = {};
-        return true;
-    }
-    ExtensionProfile loaded;
-    loaded.readBody(*body);
-    if (body->overrun()) {
-        file.reportCorrupt();
-        return false;
-    }
-    loaded.sortKeywords();
-    *this = std::move(loaded);
+    auto loaded = InfoFile(InfoKind::Profile, path, reporter).load([](BinaryReader& body) {
+        ExtensionProfile profile;
+        profile.readBody(body);
+        return profile;
+    });
+    if (!loaded) return false;
+    loaded->sortKeywords();
+    *this = std::move(*loaded);
     return true;
 }
 

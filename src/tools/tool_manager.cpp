@@ -115,12 +115,8 @@ InfoFile ToolManager::toolFile() const {
 }
 
 void ToolManager::load() {
-    auto body = toolFile().load();
-    if (!body) return;
-    const int count = std::min(body->readByte(), maxTools);
-    while (std::ssize(tools_) < count) {
-        tools_.push_back(ToolDescriptor::read(*body));
-    }
+    auto tools = toolFile().loadRecords(&BinaryReader::readByte, maxTools, ToolDescriptor::read);
+    if (tools) tools_ = std::move(*tools);
 }
 
 void ToolManager::save() const {

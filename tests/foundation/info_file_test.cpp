@@ -4,6 +4,7 @@
 
 #include "foundation/message_buffer.h"
 #include "support/file_size_limit.h"
+#include "support/info_bytes.h"
 #include "support/recording_reporter.h"
 #include "support/scratch_directory.h"
 
@@ -15,6 +16,15 @@ using namespace std::string_literals;
 std::string padded(std::string text, int width) {
     text.resize(width);
     return text;
+}
+
+std::string readAll(BinaryReader& body) {
+    return body.readData(body.remaining());
+}
+
+/// A record of a word and a text of four bytes.
+std::pair<int, std::string> readPair(BinaryReader& body) {
+    return {body.readWord(), body.readText(4)};
 }
 
 struct InfoFileTest : testing::Test {
@@ -40,13 +50,13 @@ TEST_F(InfoFileTest, HasAnExactHeaderAndLittleEndianFields) {
                                             padded("01.00", 10) +
                                             "FILE_EXTENSION\0\xC8\xFE\xFF\4\3\2\x81too\0"s);
 
-    InfoBody loaded = file(InfoKind::Profile).load().value();
-    EXPECT_TRUE(loaded.isCurrentVersion);
-    EXPECT_EQ(loaded.readByte(), 200);
-    EXPECT_EQ(loaded.readWord(), 0xFFFE);
-    EXPECT_EQ(loaded.readLong(), 0x81020304);
-    EXPECT_EQ(loaded.readText(4), "too");
-    EXPECT_TRUE(loaded.atEnd() && !loaded.overrun());
+    const auto loaded = file(InfoKind::Profile).load([](BinaryReader& loaded) {
+        // Braces read the fields in order.
+        return std::tuple{loaded.readByte(), loaded.readWord(), loaded.readLong(),
+                          loaded.readText(4), loaded.atEnd()};
+    });
+    EXPECT_EQ(loaded, std::tuple(200, 0xFFFE, 0x81020304u, "too"s, true));
+    EXPECT_TRUE(reporter.messages.empty());
 }
 
 TEST_F(InfoFileTest, DamagedFieldsAreReadSafely) {
@@ -57,19 +67,65 @@ TEST_F(InfoFileTest, DamagedFieldsAreReadSafely) {
     EXPECT_EQ(body.readText(1000), "");
 }
 
-TEST_F(InfoFileTest, AnotherVersionIsNotCarriedIntoTheNextSave) {
-    ASSERT_TRUE(file(InfoKind::ToolList).save({}));
-    scratch.write("Some.INF", scratch.read("Some.INF").replace(115, 2, "02") + "longer body");
-    EXPECT_FALSE(file(InfoKind::ToolList).load().value().isCurrentVersion);
+TEST_F(InfoFileTest, AListThatEndsTooSoonGivesOnlyItsWholeRecords) {
+    using Records = std::vector<std::pair<int, std::string>>;
+    const Records both{{1, "one"}, {2, "two"}};
+    const Records first{{1, "one"}};
+    const std::string records = words({1}) + field("one", 4) + words({2}) + field("two", 4);
+    const std::string whole = infoHeader("FILE_MACROINFO") + words({2}) + records;
+    const auto load = [&](int maxCount) {
+        return file(InfoKind::MacroList).loadRecords(&BinaryReader::readWord, maxCount, readPair);
+    };
 
-    ASSERT_TRUE(file(InfoKind::ToolList).save({}));
-    const InfoBody saved = file(InfoKind::ToolList).load().value();
-    EXPECT_TRUE(saved.isCurrentVersion && saved.atEnd());
+    const struct {
+        std::string bytes;
+        std::optional<Records> records;
+    } cuts[] = {
+        {whole.substr(0, 60), std::nullopt},  // in the header
+        {whole.substr(0, 139), std::nullopt},
+        {whole.substr(0, 140), Records{}},  // at the count
+        {whole.substr(0, 141), Records{}},
+        {whole.substr(0, 148), first},                                // at a record boundary
+        {whole.substr(0, 149), first},                                // inside a number
+        {whole.substr(0, 152), first},                                // inside a text
+        {infoHeader("FILE_MACROINFO") + words({3}) + records, both},  // a count above the records
+    };
+    for (const auto& [bytes, loaded] : cuts) {
+        reporter.messages.clear();
+        scratch.write("Some.INF", bytes);
+        EXPECT_EQ(load(9), loaded) << bytes.size();
+        EXPECT_EQ(reporter.messages, std::vector{message(Text::InfoFileCorrupt, "Some.INF")});
+    }
+
+    reporter.messages.clear();
+    scratch.write("Some.INF", whole);
+    EXPECT_EQ(load(9), both);
+    EXPECT_EQ(load(1), first);
+    EXPECT_TRUE(reporter.messages.empty());
+}
+
+TEST_F(InfoFileTest, ABodyThatEndsTooSoonIsNotUsed) {
+    scratch.write("Some.INF", infoHeader("FILE_KEYMAP") + words({1}) + "abc");
+    EXPECT_FALSE(file(InfoKind::Keymap).load(readPair));
+    EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, path));
+}
+
+TEST_F(InfoFileTest, AFileOfAnotherVersionIsNeitherReadNorOverwritten) {
+    const std::string newer = infoHeader("FILE_TOOLINFO", "02.00") + "\1newer body";
+    scratch.write("Some.INF", newer);
+    EXPECT_FALSE(file(InfoKind::ToolList).load(readAll));
+    EXPECT_FALSE(file(InfoKind::ToolList).save({}));
+    EXPECT_EQ(scratch.read("Some.INF"), newer);
+    EXPECT_EQ(reporter.messages, std::vector(2, message(Text::InfoFileCorrupt, "Some.INF")));
+
+    scratch.write("Some.INF", infoHeader("FILE_KEYMAP", "1.0") + "\1");
+    EXPECT_FALSE(file(InfoKind::Keymap).load(readAll));
+    EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, path));
 }
 
 TEST_F(InfoFileTest, EachKindReportsAMissingFileInItsOwnWay) {
     for (const InfoKind kind : {InfoKind::ToolList, InfoKind::Profile, InfoKind::Macro}) {
-        EXPECT_FALSE(file(kind).load());
+        EXPECT_FALSE(file(kind).load(readAll));
     }
     EXPECT_EQ(reporter.messages, (std::vector{message(Text::InfoFileCreateFailed, path),
                                               message(Text::MacroLoadFailed, path)}));
@@ -77,12 +133,12 @@ TEST_F(InfoFileTest, EachKindReportsAMissingFileInItsOwnWay) {
 
 TEST_F(InfoFileTest, OnlyAListSparesAFileOfAnotherKind) {
     ASSERT_TRUE(file(InfoKind::Keymap).save({}));
-    EXPECT_FALSE(file(InfoKind::Profile).load());
+    EXPECT_FALSE(file(InfoKind::Profile).load(readAll));
     EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, path));
 
     EXPECT_FALSE(file(InfoKind::TemplateList).save({}));
     EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, "Some.INF"));
-    EXPECT_TRUE(file(InfoKind::Keymap).load());
+    EXPECT_TRUE(file(InfoKind::Keymap).load(readAll));
 
     EXPECT_TRUE(file(InfoKind::Profile).save({}));
 }

@@ -58,22 +58,22 @@ TEST_F(ExtensionProfileTest, ReadsEveryFieldAndWritesItBackSorted) {
     EXPECT_EQ(directory.read("Q.PRF").substr(headerSize), pascalBody());
 }
 
-TEST_F(ExtensionProfileTest, KeepsItsDefaultsWhenTheFileIsDamaged) {
-    for (const std::string& bytes :
-         {header("01.00", "FILE_KEYMAP") + pascalBody(), header() + pascalBody().substr(0, 130),
-          header() + pascalBody().substr(0, 115) + "\xFF\xFF"}) {
+TEST_F(ExtensionProfileTest, KeepsItsDefaultsWhenTheFileIsDamagedOrOfAnotherVersion) {
+    const std::string whole = header() + pascalBody();
+    for (const std::string& bytes : {
+             header("01.00", "FILE_KEYMAP") + pascalBody(), header("02.00") + pascalBody(),
+             whole.substr(0, 139),                            // in the header
+             whole.substr(0, headerSize + 20),                // in a text
+             whole.substr(0, headerSize + 115),               // at the count of keywords
+             whole.substr(0, headerSize + 130),               // in a keyword
+             whole.substr(0, headerSize + 115) + "\xFF\xFF",  // a count above the keywords
+         }) {
         reporter.messages.clear();
-        EXPECT_FALSE(load(bytes));
+        EXPECT_FALSE(load(bytes)) << bytes.size();
         EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, directory.path("P.PRF")));
         EXPECT_EQ(profile.extension(), "*.T");
         EXPECT_EQ(profile.keywords().size(), 55);
     }
-}
-
-TEST_F(ExtensionProfileTest, AnotherVersionLoadsWithoutKeywords) {
-    EXPECT_TRUE(load(header("02.00") + pascalBody()));
-    EXPECT_TRUE(profile.keywords().empty());
-    EXPECT_EQ(profile.commentStart(), "/*");
 }
 
 }  // namespace

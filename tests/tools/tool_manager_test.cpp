@@ -2,6 +2,7 @@
 
 #include "foundation/message_buffer.h"
 #include "resources/dialogs/tool_dialogs.h"
+#include "support/info_bytes.h"
 #include "tools/output/standard_output_window.h"
 #include "tools/tools_fixture.h"
 
@@ -10,6 +11,12 @@ namespace {
 
 using namespace testing;
 using enum ToolControl;
+
+/// A command line of the tool file, laid out by hand.
+std::string commandLineRecord(std::string_view menuText, std::string_view arguments) {
+    return words({2, 0, 1, 0}) + field("", 256) + field(arguments, 256) + field("", 256) +
+           field(menuText, 41);
+}
 
 struct ToolManagerTest : ToolsFixture {
     std::vector<std::string> output() { return frame().standardOutputWindow().lines(); }
@@ -30,6 +37,12 @@ struct ToolManagerTest : ToolsFixture {
             tool.write(body);
         }
         InfoFile(InfoKind::ToolList, toolFile(), frame().statusBar()).save(body);
+        restart();
+    }
+
+    void restartWithToolFile(const std::string& bytes) {
+        stop();
+        home.write("kConfig/KelmTool.INF", bytes);
         restart();
     }
 
@@ -133,6 +146,64 @@ TEST_F(ToolManagerTest, TheMenuHoldsFifteenTools) {
         user.press(Key::Delete);
     });
     EXPECT_EQ(itemCount(), 14);
+}
+
+TEST_F(ToolManagerTest, AToolCutShortIsNeverRun) {
+    const std::string whole = infoHeader("FILE_TOOLINFO") + '\2' +
+                              commandLineRecord("&Hello", "touch hello") +
+                              commandLineRecord("&Build", "touch ranxbuild");
+    const std::string cut = whole.substr(0, whole.find("ranxbuild") + 3);
+    restartWithToolFile(cut);
+    EXPECT_EQ(status(), message(Text::InfoFileCorrupt, "KelmTool.INF"));
+    ASSERT_THAT(tools(), ElementsAre(Field(&ToolDescriptor::menuText, "&Hello")));
+
+    desktop.press("Ctrl+Shift+F2 Ctrl+Shift+F1");
+    EXPECT_EQ(finish(), "Command has completed.");
+    EXPECT_TRUE(fileExists("hello"));
+    EXPECT_FALSE(fileExists("ran"));
+    stop();
+    EXPECT_EQ(home.read("kConfig/KelmTool.INF"), cut);
+}
+
+TEST_F(ToolManagerTest, EveryCutOfTheToolFileIsReportedAndKeepsTheWholeTools) {
+    const std::string records =
+        commandLineRecord("&One", "touch one") + commandLineRecord("&Two", "touch two");
+    const std::string whole = infoHeader("FILE_TOOLINFO") + '\2' + records;
+    const std::size_t second = infoHeaderSize + 1 + 817;
+    const struct {
+        std::string bytes;
+        int toolCount;
+    } cuts[] = {
+        {whole.substr(0, 100), 0},                                   // in the header
+        {whole.substr(0, infoHeaderSize), 0},                        // at the count
+        {whole.substr(0, second), 1},                                // at a record boundary
+        {whole.substr(0, second + 5), 1},                            // in a flag
+        {whole.substr(0, second + 8 + 100), 1},                      // in the program
+        {whole.substr(0, second + 264 + 5), 1},                      // in the arguments
+        {whole.substr(0, second + 520 + 200), 1},                    // in the directory
+        {whole.substr(0, whole.size() - 1), 1},                      // in the menu text
+        {infoHeader("FILE_TOOLINFO") + '\3' + records, 2},           // a count above the records
+        {infoHeader("FILE_TOOLINFO", "02.00") + '\2' + records, 0},  // another version
+    };
+    for (const auto& [bytes, toolCount] : cuts) {
+        restartWithToolFile(bytes);
+        EXPECT_EQ(std::ssize(tools()), toolCount) << bytes.size();
+        EXPECT_EQ(status(), message(Text::InfoFileCorrupt, "KelmTool.INF")) << bytes.size();
+    }
+}
+
+TEST_F(ToolManagerTest, AToolFileOfAnotherVersionIsNotSavedOver) {
+    const std::string newer =
+        infoHeader("FILE_TOOLINFO", "02.00") + '\1' + commandLineRecord("&New", "touch new");
+    restartWithToolFile(newer);
+    editTools([](DialogUser& user) {
+        user.click(ToolControl::CommandLine);
+        user.type(MenuText, "&Mine");
+        user.click(Add);
+    });
+    EXPECT_EQ(status(), message(Text::InfoFileCorrupt, "KelmTool.INF"));
+    stop();
+    EXPECT_EQ(home.read("kConfig/KelmTool.INF"), newer);
 }
 
 TEST_F(ToolManagerTest, OneCapturedRunAtATimeButOthersStartAtOnce) {

@@ -43,7 +43,7 @@ KeymapTable readTable(BinaryReader& body) {
     for (int index = 0; index < kept; ++index) {
         table.bindings.push_back({readKey(body), readCommand(body)});
     }
-    body.readData(std::min((stored - kept) * bindingSize, body.remaining()));
+    body.readData((stored - kept) * bindingSize);
     return table;
 }
 
@@ -62,19 +62,14 @@ std::optional<Keymap> Keymap::load(std::string_view name, const Configuration& c
                                    Reporter& reporter) {
     if (name == defaultKeymapName) return Keymap(defaultBindings());
     const auto file = keymapFile(name, configuration, reporter);
-    auto body = file ? file->load() : std::nullopt;
-    if (!body) return std::nullopt;
-    Keymap keymap;
-    if (body->isCurrentVersion) {
-        keymap.cuaMarking_ = body->readWord() != 0;
-        keymap.tables_.resize(std::min(body->readWord(), maxTables));
-        std::ranges::generate(keymap.tables_, [&] { return readTable(*body); });
-    }
-    if (body->overrun()) {
-        file->reportCorrupt();
-        return std::nullopt;
-    }
-    return keymap;
+    if (!file) return std::nullopt;
+    return file->load([](BinaryReader& body) {
+        Keymap keymap;
+        keymap.cuaMarking_ = body.readWord() != 0;
+        keymap.tables_.resize(std::min(body.readWord(), maxTables));
+        std::ranges::generate(keymap.tables_, [&] { return readTable(body); });
+        return keymap;
+    });
 }
 
 bool Keymap::save(std::string_view name, const Configuration& configuration,

@@ -105,15 +105,17 @@ void KeyboardMacro::playStep(const MacroStep& step) {
 }
 
 bool KeyboardMacro::load(std::string_view path) {
-    auto body = InfoFile(InfoKind::Macro, std::string(path), reporter_).load();
-    if (!body) return false;
+    auto steps =
+        InfoFile(InfoKind::Macro, std::string(path), reporter_).load([](BinaryReader& body) {
+            std::vector<MacroStep> steps;
+            while (!body.atEnd()) {
+                steps.push_back(readStep(body));
+            }
+            return steps;
+        });
+    if (!steps) return false;
     recording_ = false;
-    if (body->isCurrentVersion && !body->atEnd()) {
-        steps_.clear();
-        while (!body->atEnd()) {
-            steps_.push_back(readStep(*body));
-        }
-    }
+    if (!steps->empty()) steps_ = std::move(*steps);
     return true;
 }
 

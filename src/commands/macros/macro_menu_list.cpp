@@ -34,10 +34,8 @@ MacroMenuList::MacroMenuList(DialogContext context) : context_(std::move(context
 }
 
 void MacroMenuList::load() {
-    const InfoFile file = macroListFile(context_);
-    if (auto body = file.load()) {
-        items_ = file.readRecords(*body, std::min(body->readByte(), maxItems), readItem);
-    }
+    auto items = macroListFile(context_).loadRecords(&BinaryReader::readByte, maxItems, readItem);
+    if (items) items_ = std::move(*items);
 }
 
 void MacroMenuList::save() const {

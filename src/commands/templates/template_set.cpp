@@ -60,11 +60,9 @@ bool TemplateSet::runOptionsDialog() {
 }
 
 void TemplateSet::load() {
-    const InfoFile file = templateFile(context_);
-    if (auto body = file.load()) {
-        const int count = std::min(body->readWord(), maxTemplates);
-        templates_ = sortedByName(file.readRecords(*body, count, readTemplate));
-    }
+    auto templates =
+        templateFile(context_).loadRecords(&BinaryReader::readWord, maxTemplates, readTemplate);
+    if (templates) templates_ = sortedByName(std::move(*templates));
 }
 
 void TemplateSet::save() const {

@@ -74,13 +74,22 @@ TEST_F(KeymapFiles, NumbersThatAreNoCommandsBindNothing) {
 }
 
 TEST_F(KeymapFiles, ForeignAndTruncatedOnesAreRefused) {
-    for (const std::string& bytes : {infoHeader("FILE_EXTENSION") + words({1, 0}),
-                                     infoHeader("FILE_KEYMAP") + words({1, 1, 0, 0, 9, 'S'})}) {
+    const std::string whole = infoHeader("FILE_KEYMAP") + words({1, 1, 0, 0, 1, 'S', 0, 1004});
+    ASSERT_TRUE(loadBytes(whole));
+    for (const std::string& bytes : {
+             infoHeader("FILE_EXTENSION") + words({1, 0}),
+             infoHeader("FILE_KEYMAP", "02.00") + words({1, 0}),
+             whole.substr(0, 139),                  // in the header
+             whole.substr(0, infoHeaderSize + 3),   // at the count of tables
+             whole.substr(0, infoHeaderSize + 9),   // at a count of bindings
+             whole.substr(0, infoHeaderSize + 14),  // in a binding
+             infoHeader("FILE_KEYMAP") + words({1, 1, 0, 0, 2, 'S', 0, 1004}),  // a count above
+             infoHeader("FILE_KEYMAP") + words({1, 2, 0, 0, 0}),  // the bindings or tables
+         }) {
         reporter.messages.clear();
-        EXPECT_FALSE(loadBytes(bytes));
+        EXPECT_FALSE(loadBytes(bytes)) << bytes.size();
         EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, "Work"));
     }
-    EXPECT_TRUE(loadBytes(infoHeader("FILE_KEYMAP", "02.00") + "????")->tables().empty());
 }
 
 TEST_F(KeymapFiles, ANameStaysInTheConfigurationDirectory) {

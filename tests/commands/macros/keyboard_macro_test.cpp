@@ -99,18 +99,32 @@ TEST_F(Macro, FilesAreReadAndWrittenToTheByte) {
 }
 
 TEST_F(Macro, OddRecordsDoNoHarm) {
-    ASSERT_TRUE(loadBody(words({'a', 0, 1188, 7, 0, 0, 0, 0, 'b'}) + '\1'));
-    EXPECT_EQ(play(), "..b.");
+    ASSERT_TRUE(loadBody(words({'a', 0, 1188, 7, 0, 0, 0, 0})));
+    EXPECT_EQ(play(), "..");
 }
 
 TEST_F(Macro, SurvivesAFileWithoutUsableSteps) {
     record("a");
     EXPECT_TRUE(loadBody(""));
-    EXPECT_TRUE(
-        macro.load(directory.write("new.mac", infoHeader("FILE_KEYMACRO", "02.00") + "bb")));
     EXPECT_FALSE(macro.load(directory.write("keys.mac", infoHeader("FILE_KEYMAP") + "bb")));
     EXPECT_FALSE(macro.load(directory.path("none.mac")));
     EXPECT_EQ(reporter.last(), message(Text::MacroLoadFailed, directory.path("none.mac")));
+    EXPECT_EQ(play(), "a.");
+}
+
+TEST_F(Macro, AFileCutShortOrOfAnotherVersionIsNotPlayed) {
+    record("a");
+    const std::string steps = words({'b', 0, 0, 0, 0, 0, 1188, 1});
+    for (const std::string& bytes : {
+             infoHeader("FILE_KEYMACRO").substr(0, 139),         // in the header
+             infoHeader("FILE_KEYMACRO") + steps.substr(0, 11),  // in a step
+             infoHeader("FILE_KEYMACRO") + steps.substr(0, 15),
+             infoHeader("FILE_KEYMACRO", "02.00") + steps,
+         }) {
+        reporter.messages.clear();
+        EXPECT_FALSE(macro.load(directory.write("cut.mac", bytes))) << bytes.size();
+        EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, directory.path("cut.mac")));
+    }
     EXPECT_EQ(play(), "a.");
 }
 

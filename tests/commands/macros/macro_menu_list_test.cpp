@@ -22,7 +22,11 @@ std::string record(std::string_view menuText, std::string_view path) {
 
 struct MacroMenu : DialogFixture {
     MacroMenuList listOf(int count, const std::string& records) {
-        home.write(listFile, infoHeader("FILE_MACROINFO") + static_cast<char>(count) + records);
+        return listFrom(infoHeader("FILE_MACROINFO") + static_cast<char>(count) + records);
+    }
+
+    MacroMenuList listFrom(const std::string& bytes) {
+        home.write(listFile, bytes);
         return MacroMenuList(context);
     }
 
@@ -62,11 +66,43 @@ TEST_F(MacroMenu, ItemsFollowOneSeparatorHoweverOftenRebuilt) {
     EXPECT_TRUE(items[6].isSeparator());
 }
 
-TEST_F(MacroMenu, ADamagedFileGivesWhatIsSound) {
+TEST_F(MacroMenu, ADamagedFileGivesItsWholeItems) {
+    const std::string records = record("One", first) + record("Two", second);
+    const std::string whole = infoHeader("FILE_MACROINFO") + '\2' + records;
+    const std::size_t next = infoHeaderSize + 1 + 297;
+    const MacroMenuItem one{"One", first};
+    const struct {
+        std::string bytes;
+        std::vector<MacroMenuItem> items;
+    } cuts[] = {
+        {whole.substr(0, 100), {}},                // in the header
+        {whole.substr(0, infoHeaderSize), {}},     // at the count
+        {whole.substr(0, next), {one}},            // at a record boundary
+        {whole.substr(0, next + 5), {one}},        // in a menu text
+        {whole.substr(0, next + 41 + 10), {one}},  // in a path
+        {infoHeader("FILE_MACROINFO") + '\3' + records, {one, {"Two", second}}},  // a count above
+        {infoHeader("FILE_MACROINFO", "02.00") + '\2' + records, {}},             // another version
+    };
+    for (const auto& [bytes, items] : cuts) {
+        reporter.messages.clear();
+        EXPECT_THAT(listFrom(bytes).items(), testing::ElementsAreArray(items)) << bytes.size();
+        EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, "KelmMac.INF"));
+    }
+
     const std::string noNuls(297, 'x');
-    EXPECT_THAT(listOf(200, noNuls + "short").items(),
+    EXPECT_THAT(listOf(1, noNuls).items(),
                 ElementsAre(MacroMenuItem{std::string(40, 'x'), std::string(255, 'x')}));
+}
+
+TEST_F(MacroMenu, AFileOfAnotherVersionIsNotSavedOver) {
+    const std::string newer = infoHeader("FILE_MACROINFO", "02.00") + '\1' + record("New", first);
+    auto list = listFrom(newer);
+    inDialog(list, [&](DialogUser& user) {
+        enter(user, "Mine", second);
+        user.click(Add);
+    });
     EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, "KelmMac.INF"));
+    EXPECT_EQ(home.read(listFile), newer);
 }
 
 TEST_F(MacroMenu, HoldsFifteenItemsAtMost) {

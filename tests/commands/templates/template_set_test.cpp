@@ -26,7 +26,11 @@ void add(DialogUser& user, std::string_view name, std::string_view expansion) {
 
 struct ElectricTemplates : DialogFixture {
     TemplateSet setOf(int count, const std::string& records, std::string_view version = "01.00") {
-        home.write(setFile, infoHeader("FILE_ELECINFO", version) + words({count}) + records);
+        return setFrom(infoHeader("FILE_ELECINFO", version) + words({count}) + records);
+    }
+
+    TemplateSet setFrom(const std::string& bytes) {
+        home.write(setFile, bytes);
         return TemplateSet(context);
     }
 
@@ -47,12 +51,45 @@ TEST_F(ElectricTemplates, AreFoundByExactNameEvenInAnUnsortedFile) {
     EXPECT_FALSE(set.find("While"));
 }
 
-TEST_F(ElectricTemplates, ADamagedFileGivesWhatIsSound) {
+TEST_F(ElectricTemplates, ADamagedFileGivesItsWholeTemplates) {
+    const std::string records = record("do", "d") + record("if", "if () {");
+    const std::string whole = infoHeader("FILE_ELECINFO") + words({2}) + records;
+    const std::size_t next = infoHeaderSize + 2 + 1038;
+    const ElectricTemplate doLoop{"do", "d"};
+    const struct {
+        std::string bytes;
+        std::vector<ElectricTemplate> templates;
+    } cuts[] = {
+        {whole.substr(0, 139), {}},                  // in the header
+        {whole.substr(0, infoHeaderSize + 1), {}},   // at the count
+        {whole.substr(0, next), {doLoop}},           // at a record boundary
+        {whole.substr(0, next + 1), {doLoop}},       // in a name's length
+        {whole.substr(0, next + 2 + 5), {doLoop}},   // in a name
+        {whole.substr(0, next + 13 + 3), {doLoop}},  // in an expansion
+        {infoHeader("FILE_ELECINFO") + words({3}) + records, {doLoop, {"if", "if () {"}}},
+        {infoHeader("FILE_ELECINFO", "02.00") + words({2}) + records, {}},  // another version
+    };
+    for (const auto& [bytes, templates] : cuts) {
+        reporter.messages.clear();
+        EXPECT_THAT(setFrom(bytes).templates(), testing::ElementsAreArray(templates))
+            << bytes.size();
+        EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, "KelmElec.INF"));
+    }
+
     EXPECT_THAT(
-        setOf(65535, std::string(1038 + 5, 'x')).templates(),
+        setOf(1, std::string(1038, 'x')).templates(),
         testing::ElementsAre(ElectricTemplate{std::string(10, 'x'), std::string(1024, 'x')}));
+}
+
+TEST_F(ElectricTemplates, AFileOfAnotherVersionIsNotSavedOver) {
+    const std::string newer = infoHeader("FILE_ELECINFO", "02.00") + words({1}) + record("n", "e");
+    auto set = setFrom(newer);
+    EXPECT_TRUE(inDialog(set, [](DialogUser& user) {
+        add(user, "mine", "m");
+        user.ok();
+    }));
     EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, "KelmElec.INF"));
-    EXPECT_FALSE(setOf(1, record("for", "f"), "02.00").find("for"));
+    EXPECT_EQ(home.read(setFile), newer);
 }
 
 TEST_F(ElectricTemplates, AreSavedInNameOrderOnlyOnOk) {
