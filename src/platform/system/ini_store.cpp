@@ -36,7 +36,7 @@ bool IniStore::flush() {
         merged.setValue(section, key, read(section, key).value_or(""));
     }
     const std::string contents = merged.contents();
-    if (contents != onDisk && !replaceFile(path_, contents, NewFile::Private)) return false;
+    if (contents != onDisk && !replaceFile(path_, contents)) return false;
     changes_.clear();
     return true;
 }
