@@ -10,6 +10,7 @@
 #include "platform/system/descriptor.h"
 #include "platform/system/file_system.h"
 #include "support/file_size_limit.h"
+#include "support/ordinary_user.h"
 #include "support/scratch_directory.h"
 
 namespace kelm {
@@ -18,13 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::ElementsAre;
-
-/// Permissions mean nothing to root, who passes for another user while this lives.
-struct OrdinaryUser {
-    static constexpr uid_t nobody = 65534;
-    OrdinaryUser() { std::ignore = seteuid(nobody); }
-    ~OrdinaryUser() { std::ignore = seteuid(getuid()); }
-};
 
 struct ReplaceFile : testing::Test {
     struct stat status() const {

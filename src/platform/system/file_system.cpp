@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/system/descriptor.h"
@@ -70,6 +71,11 @@ std::optional<FileStatus> fileStatus(std::string_view path) {
 
 bool fileExists(std::string_view path) {
     return statusOf(path).has_value();
+}
+
+bool isFree(std::string_view path) {
+    struct stat status;
+    return stat(hostPath(path).c_str(), &status) != 0 && errno == ENOENT;
 }
 
 bool isDirectory(std::string_view path) {

@@ -17,6 +17,10 @@ struct FileStatus {
 
 std::optional<FileStatus> fileStatus(std::string_view path);
 bool fileExists(std::string_view path);
+
+/// Whether nothing stands at the path, so that a file could be made there. A path that leads
+/// through a file, or that may not be looked at, is not free.
+bool isFree(std::string_view path);
 bool isDirectory(std::string_view path);
 bool isRegularFile(std::string_view path);
 bool isExecutable(std::string_view path);

@@ -7,8 +7,12 @@
 
 namespace kelm {
 
-IniStore::IniStore(std::string path)
-    : path_(std::move(path)), text_(readFile(path_).value_or("")) {}
+IniStore::IniStore(const std::string& path) : IniStore(path, readFile(path)) {}
+
+IniStore::IniStore(std::string path, const std::optional<std::string>& contents)
+    : path_(std::move(path)),
+      unreadable_(!contents && !isFree(path_)),
+      text_(contents.value_or("")) {}
 
 IniStore::~IniStore() {
     flush();
