@@ -27,6 +27,9 @@ public:
 
     const std::string& path() const;
 
+    /// The file was there but could not be read. It is never written over.
+    bool isUnreadable() const { return store_.isUnreadable(); }
+
 private:
     IniStore store_;
 };

@@ -23,8 +23,9 @@ struct Options {
     bool smallIconCaption = true;
     ShowMode displayMode = ShowMode::Maximized;  ///< How document and output windows open.
 
-    bool fileRead = false;   ///< Lines read end in LF, not only in CR LF.
-    bool fileWrite = false;  ///< Lines written end in LF, not in CR LF.
+    // This host's text files end in LF; a Windows file reads as well.
+    bool fileRead = true;   ///< Lines read end in LF, not only in CR LF.
+    bool fileWrite = true;  ///< Lines written end in LF, not in CR LF.
     bool oemRead = false;
     bool oemWrite = false;
     bool multipleCopies = false;

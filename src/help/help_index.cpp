@@ -54,9 +54,8 @@ HelpIndexResult buildHelpIndex(std::string_view helpFile, std::string_view index
         removeFile(indexPath);
         return summary.result;
     }
-    const bool written =
-        std::ranges::none_of(path, isControl) &&
-        replaceFile(indexPath, indexText(path, std::move(summary)), NewFile::Private);
+    const bool written = std::ranges::none_of(path, isControl) &&
+                         replaceFile(indexPath, indexText(path, std::move(summary)));
     return written ? Done : IndexNotWritten;
 }
 

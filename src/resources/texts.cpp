@@ -145,6 +145,9 @@ constexpr Entry stringTable[] = {
     {Text::InfoFileCreateFailed, "Unexpected error creating the '%s' information file."},
     {Text::InfoFileCorrupt,
      "The '%s' information file is of an unknown format or has been corrupted."},
+    {Text::SettingsUnreadable,
+     "The settings file '%s' can not be read. Kelm uses its default settings and leaves the file "
+     "as it is."},
     {Text::BadTabSize, "The tab size must be a number 1 to 9."},
 
     // Starting programs

@@ -123,6 +123,7 @@ enum class Text {
     InfoFileOpenFailed,
     InfoFileCreateFailed,
     InfoFileCorrupt,
+    SettingsUnreadable,
     BadTabSize,
 
     // Starting programs

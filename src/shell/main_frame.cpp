@@ -30,6 +30,8 @@ MainFrame::MainFrame(Application& application, InstanceServer& server, std::stri
 
     RegistrationDatabase database(home);
     registerShellOpen(database, statusBar_);
+    // After the registration, which a broken home makes fail too, so that the cause stays in sight.
+    settingsWriter_.reportUnreadable();
 
     attachHandlers(server);
     setHelpFile(manualPath());

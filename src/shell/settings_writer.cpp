@@ -4,8 +4,19 @@
 
 namespace kelm {
 
+SettingsWriter::SettingsWriter(Configuration& configuration, Reporter& reporter)
+    : configuration_(configuration),
+      reporter_(reporter),
+      unreadable_(configuration.iniFile().isUnreadable()) {}
+
+void SettingsWriter::reportUnreadable() const {
+    if (unreadable_) {
+        reporter_.fail(message(Text::SettingsUnreadable, configuration_.iniFile().path()));
+    }
+}
+
 SettingsWriter::~SettingsWriter() {
-    if (!configuration_.save()) reporter_.showNotice(failureText());
+    if (!configuration_.save() && !unreadable_) reporter_.showNotice(failureText());
 }
 
 void SettingsWriter::flush() {
@@ -18,7 +29,7 @@ void SettingsWriter::save() {
 
 void SettingsWriter::noteResult(bool written) {
     failed_ = !written;
-    if (failed_) reporter_.fail(failureText());
+    if (failed_ && !unreadable_) reporter_.fail(failureText());
 }
 
 std::string SettingsWriter::failureText() const {

@@ -9,8 +9,7 @@ namespace kelm {
 /// when it is destroyed, so it must outlive everything that stores settings.
 class SettingsWriter {
 public:
-    SettingsWriter(Configuration& configuration, Reporter& reporter)
-        : configuration_(configuration), reporter_(reporter) {}
+    SettingsWriter(Configuration& configuration, Reporter& reporter);
     ~SettingsWriter();
     SettingsWriter(const SettingsWriter&) = delete;
     SettingsWriter& operator=(const SettingsWriter&) = delete;
@@ -21,6 +20,9 @@ public:
     /// Writes the options too.
     void save();
 
+    /// Tells the user, once at the start, that the settings file could not be read.
+    void reportUnreadable() const;
+
 private:
     void noteResult(bool written);
     std::string failureText() const;
@@ -28,6 +30,8 @@ private:
     Configuration& configuration_;
     Reporter& reporter_;
     bool failed_ = false;
+    /// Told once at the start; the file is left as it is, so its writes fail without a word.
+    bool unreadable_;
 };
 
 }  // namespace kelm

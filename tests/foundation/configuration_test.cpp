@@ -1,9 +1,14 @@
 #include "foundation/configuration.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "foundation/directory_guard.h"
 #include "platform/system/file_system.h"
+#include "platform/system/home.h"
+#include "support/ordinary_user.h"
 #include "support/scratch_directory.h"
 
 namespace kelm {
@@ -78,6 +83,38 @@ TEST(Configuration, ReturnsToTheLastDirectoryWhenAskedTo) {
     options.restoreDirectory = true;
     options.restoreStartDirectory();
     EXPECT_TRUE(isSameFile(".", home.path()));
+}
+
+TEST(Configuration, WhereTheSettingsNameNoLineEndsThoseOfThisHostApply) {
+    const ScratchDirectory scratch;
+    chmod(scratch.path().c_str(), 0777);
+    chmod(scratch.write("closed/Kelm.INI", "; mine\n").c_str(), 0);
+    std::filesystem::create_directories(scratch.path("directory/Kelm.INI"));
+    std::filesystem::create_directories(scratch.path("read-only"));
+    chmod(scratch.path("read-only").c_str(), 0555);
+    scratch.write("empty/Kelm.INI", "");
+    scratch.write("a file", "");
+    scratch.write("other keys/Kelm.INI", "[Editor Options]\nTabSize=8\n");
+    scratch.write("windows/Kelm.INI", "[Editor Options]\nFileRead=0\nFileWrite=0\n");
+
+    const struct {
+        const char* home;
+        bool lfLineEnds;
+        bool unreadable;
+    } cases[] = {
+        {"new", true, false},        {"empty", true, false},    {"closed", true, true},
+        {"directory", true, true},   {"a file", true, true},    {"read-only", true, false},
+        {"other keys", true, false}, {"windows", false, false},
+    };
+    for (const auto& [name, lfLineEnds, unreadable] : cases) {
+        const OrdinaryUser user;
+        prepareHome(scratch.path(name));
+        Configuration options(scratch.path(name));
+        EXPECT_EQ(options.fileRead, lfLineEnds) << name;
+        EXPECT_EQ(options.fileWrite, lfLineEnds) << name;
+        EXPECT_EQ(options.iniFile().isUnreadable(), unreadable) << name;
+    }
+    EXPECT_EQ(scratch.read("closed/Kelm.INI"), "; mine\n");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "platform/system/home.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "platform/system/environment.h"
+#include "platform/system/file_system.h"
 #include "platform/system/ini_store.h"
 #include "support/scratch_directory.h"
 
@@ -35,6 +37,39 @@ TEST(Home, GetsAPrivateStarterFileOnce) {
     scratch.write("new/kelm/Kelm.INI", "; mine");
     prepareHome(home);
     EXPECT_EQ(scratch.read("new/kelm/Kelm.INI"), "; mine");
+}
+
+TEST(Home, ItsDirectoriesAreClosedToOthersButWhatLinksLeadToIsNot) {
+    umask(022);
+    const ScratchDirectory scratch;
+    const std::string home = scratch.path("home");
+    for (const char* name : {"home/kbackup", "home/kConfig", "shared"}) {
+        fs::create_directories(scratch.path(name));
+        fs::permissions(scratch.path(name), fs::perms(0755));
+    }
+    fs::permissions(home, fs::perms(0755));
+    fs::create_symlink(scratch.path("shared"), home + "/kHelp");
+    prepareHome(home);
+
+    for (const char* name :
+         {"home/kbackup", "home/kConfig", "home/kHelp", "home/new/deeper", "shared", "elsewhere"}) {
+        ASSERT_TRUE(makeDirectory(scratch.path(name))) << name;
+    }
+    const struct {
+        const char* name;
+        fs::perms mode;
+    } cases[] = {
+        {"home", fs::perms(0755)},
+        {"home/kbackup", fs::perms(0700)},
+        {"home/kConfig", fs::perms(0700)},
+        {"home/new", fs::perms(0700)},
+        {"home/new/deeper", fs::perms(0700)},
+        {"shared", fs::perms(0755)},
+        {"elsewhere", fs::perms(0700)},
+    };
+    for (const auto& [name, mode] : cases) {
+        EXPECT_EQ(fs::status(scratch.path(name)).permissions(), mode) << name;
+    }
 }
 
 }  // namespace

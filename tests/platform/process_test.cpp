@@ -1,6 +1,7 @@
 #include "platform/system/process.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -88,6 +89,21 @@ TEST_F(ProcessTest, NeverWritesThroughAPlantedLink) {
     EXPECT_EQ(run("A.BAT"), 0);
     EXPECT_EQ(directory.read("victim"), "mine");
     EXPECT_EQ(directory.read("A.ERR"), "a\n");
+}
+
+TEST_F(ProcessTest, CapturesIntoThePrivateDirectoryForTheUserAloneAndTheCommandKeepsTheUmask) {
+    namespace fs = std::filesystem;
+    umask(022);
+    setPrivateDirectory(directory.path());
+    directory.write("A.BAT", "echo a > A.ERR\ntouch own\n");
+    EXPECT_EQ(run("A.BAT"), 0);
+    EXPECT_EQ(fs::status(directory.path("out")).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(directory.path("A.ERR")).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(directory.path("own")).permissions(), fs::perms(0644));
+
+    setPrivateDirectory(temporary.path());
+    EXPECT_EQ(run("true"), 0);
+    EXPECT_EQ(fs::status(directory.path("out")).permissions(), fs::perms(0644));
 }
 
 TEST_F(ProcessTest, ABatchFileThatWasSwappedAfterItsWritingIsNotRun) {

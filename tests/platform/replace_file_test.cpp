@@ -10,6 +10,7 @@
 #include "platform/system/descriptor.h"
 #include "platform/system/file_system.h"
 #include "support/file_size_limit.h"
+#include "support/ordinary_user.h"
 #include "support/scratch_directory.h"
 
 namespace kelm {
@@ -18,13 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::ElementsAre;
-
-/// Permissions mean nothing to root, who passes for another user while this lives.
-struct OrdinaryUser {
-    static constexpr uid_t nobody = 65534;
-    OrdinaryUser() { std::ignore = seteuid(nobody); }
-    ~OrdinaryUser() { std::ignore = seteuid(getuid()); }
-};
 
 struct ReplaceFile : testing::Test {
     struct stat status() const {
@@ -116,6 +110,36 @@ TEST_F(ReplaceFile, RefusesWhatCannotTakeTheContents) {
     }
     EXPECT_TRUE(fs::is_fifo(scratch.path("pipe")));
     EXPECT_EQ(scratch.read("file"), "old contents");
+}
+
+TEST_F(ReplaceFile, WhatItCreatesInThePrivateDirectoryIsTheUsersAloneWhateverTheUmask) {
+    umask(022);
+    const std::string home = scratch.path("home");
+    ASSERT_TRUE(makeDirectory(home + "/open"));
+    chmod(home.c_str(), 0755);
+    chmod((home + "/open").c_str(), 0755);
+    chmod(scratch.write("home/kept", "").c_str(), 0644);
+    fs::create_symlink(scratch.path("led out"), home + "/out");
+    fs::create_symlink(home + "/led in", scratch.path("in"));
+    setPrivateDirectory(home);
+
+    const struct {
+        std::string written;
+        std::string created;
+        fs::perms mode;
+    } cases[] = {
+        {home + "/new", home + "/new", fs::perms(0600)},
+        {home + "/open/new", home + "/open/new", fs::perms(0600)},
+        {home + "/../home/dotted", home + "/dotted", fs::perms(0600)},
+        {home + "/out", scratch.path("led out"), fs::perms(0600)},
+        {scratch.path("in"), home + "/led in", fs::perms(0600)},
+        {home + "/kept", home + "/kept", fs::perms(0644)},
+        {scratch.path("homely"), scratch.path("homely"), fs::perms(0644)},
+    };
+    for (const auto& [written, created, mode] : cases) {
+        ASSERT_TRUE(replaceFile(written, "text")) << written;
+        EXPECT_EQ(fs::status(created).permissions(), mode) << written;
+    }
 }
 
 TEST_F(ReplaceFile, AFreshFileNeverWritesThroughALink) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 
+#include "foundation/message_buffer.h"
 #include "platform/system/environment.h"
 #include "resources/menus.h"
 #include "support/editor_fixture.h"
@@ -286,6 +287,24 @@ TEST_F(MainFrameTest, RegistersForSourceFilesThatHaveNoProgram) {
     EXPECT_EQ(database.value(".c", ""), "Other");
     EXPECT_EQ(database.value(".h", ""), "KelmEditor");
     EXPECT_EQ(database.value("KelmEditor\\shell\\open\\ddeexec", ""), "[open(\"%1\")]");
+}
+
+TEST_F(MainFrameTest, AnUnreadableSettingsFileIsToldOnceAndLeftAsItIs) {
+    stop();
+    std::filesystem::remove(home.path("Kelm.INI"));
+    std::filesystem::create_directory(home.path("Kelm.INI"));
+    restart();
+    EXPECT_EQ(status(), message(Text::SettingsUnreadable, home.path("Kelm.INI")));
+
+    open("unix.c", "one\ntwo\n");
+    desktop.type("x");
+    run(Command::FileSave);
+    EXPECT_EQ(work.read("unix.c"), "xone\ntwo\n");
+    dialogs.expectDialog("Editor Options", [](DialogUser& user) { user.ok(); });
+    run(Command::OptionsEditor);
+    EXPECT_THAT(status(), Not(HasSubstr("Kelm.INI")));
+    stop();
+    EXPECT_TRUE(std::filesystem::is_directory(home.path("Kelm.INI")));
 }
 
 TEST(HandOverTest, FailsWhenNobodyListens) {

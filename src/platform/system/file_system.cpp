@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/system/descriptor.h"
@@ -37,6 +38,27 @@ std::vector<std::string> listNames(std::string_view directory, std::string_view 
     return names;
 }
 
+std::string& privateDirectory() {
+    static std::string directory;
+    return directory;
+}
+
+bool isWithin(std::string_view path, std::string_view directory) {
+    return path.starts_with(directory) &&
+           (path.size() == directory.size() || directory.ends_with(pathSeparator) ||
+            path[directory.size()] == pathSeparator);
+}
+
+/// A directory of the user's own is closed to the group and to others; a link is left alone,
+/// since what it leads to may be shared.
+void closeToOthers(std::string_view path) {
+    struct stat status;
+    const std::string name = hostPath(path);
+    if (lstat(name.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
+    if (status.st_uid != geteuid() || (status.st_mode & (S_IRWXG | S_IRWXO)) == 0) return;
+    chmod(name.c_str(), status.st_mode & ALLPERMS & ~(S_IRWXG | S_IRWXO));
+}
+
 }  // namespace
 
 std::optional<FileStatus> fileStatus(std::string_view path) {
@@ -49,6 +71,11 @@ std::optional<FileStatus> fileStatus(std::string_view path) {
 
 bool fileExists(std::string_view path) {
     return statusOf(path).has_value();
+}
+
+bool isFree(std::string_view path) {
+    struct stat status;
+    return stat(hostPath(path).c_str(), &status) != 0 && errno == ENOENT;
 }
 
 bool isDirectory(std::string_view path) {
@@ -89,8 +116,28 @@ bool removeFile(std::string_view path) {
     return unlink(hostPath(path).c_str()) == 0;
 }
 
+void setPrivateDirectory(std::string_view path) {
+    privateDirectory() = path.empty() ? "" : absolutePath(path);
+}
+
+bool liesInPrivateDirectory(std::string_view path) {
+    const std::string& directory = privateDirectory();
+    if (directory.empty() || path.empty()) return false;
+    if (isWithin(absolutePath(path), directory)) return true;
+    std::error_code ignored;
+    const fs::path real = fs::weakly_canonical(hostPath(path), ignored);
+    const fs::path realDirectory = fs::weakly_canonical(directory, ignored);
+    return !real.empty() && !realDirectory.empty() &&
+           isWithin(real.native(), realDirectory.native());
+}
+
 bool makeDirectory(std::string_view path) {
-    if (isDirectory(path)) return true;
+    if (isDirectory(path)) {
+        if (liesInPrivateDirectory(path) && !isSameFile(path, privateDirectory())) {
+            closeToOthers(path);
+        }
+        return true;
+    }
     const std::string parent = directoryOf(path);
     if (!parent.empty() && parent != path) makeDirectory(parent);
     return mkdir(hostPath(path).c_str(), S_IRWXU) == 0 || isDirectory(path);

@@ -17,6 +17,10 @@ struct FileStatus {
 
 std::optional<FileStatus> fileStatus(std::string_view path);
 bool fileExists(std::string_view path);
+
+/// Whether nothing stands at the path, so that a file could be made there. A path that leads
+/// through a file, or that may not be looked at, is not free.
+bool isFree(std::string_view path);
 bool isDirectory(std::string_view path);
 bool isRegularFile(std::string_view path);
 bool isExecutable(std::string_view path);
@@ -30,7 +34,15 @@ std::optional<std::string> readFile(std::string_view path);
 
 bool removeFile(std::string_view path);
 
-/// Creates the directory, and its missing parents, private to the user.
+/// Names the directory whose contents are the user's alone, the home of the settings. Whatever the
+/// editor creates in it is private to the user, whatever the umask.
+void setPrivateDirectory(std::string_view path);
+
+/// Whether the path is the private directory or lies in it, by its name or by where links lead.
+bool liesInPrivateDirectory(std::string_view path);
+
+/// Creates the directory, and its missing parents, private to the user. One that already stands in
+/// the private directory is closed to others, as it would have been made.
 bool makeDirectory(std::string_view path);
 
 /// The names of the regular files in a directory that match a wildcard pattern, sorted.

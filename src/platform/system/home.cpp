@@ -48,10 +48,11 @@ std::string homeDirectory() {
 }
 
 void prepareHome(std::string_view home) {
+    setPrivateDirectory(home);
     const std::string iniPath = iniPathIn(home);
     if (fileExists(iniPath) || !makeDirectory(home)) return;
     // Without the starter file the editor still runs, on its built-in defaults.
-    std::ignore = replaceFile(iniPath, starterSettings, NewFile::Private);
+    std::ignore = replaceFile(iniPath, starterSettings);
 }
 
 std::string iniPathIn(std::string_view home) {

@@ -9,7 +9,8 @@ namespace kelm {
 /// directory when it has an INI file; else "kelm" in the user's configuration directory.
 std::string homeDirectory();
 
-/// Creates the home where it is missing, and gives a home without settings the starter INI file.
+/// Makes the home the private directory, creates it where it is missing, and gives a home without
+/// settings the starter INI file.
 void prepareHome(std::string_view home);
 
 std::string iniPathIn(std::string_view home);

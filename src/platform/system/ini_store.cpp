@@ -7,8 +7,12 @@
 
 namespace kelm {
 
-IniStore::IniStore(std::string path)
-    : path_(std::move(path)), text_(readFile(path_).value_or("")) {}
+IniStore::IniStore(const std::string& path) : IniStore(path, readFile(path)) {}
+
+IniStore::IniStore(std::string path, const std::optional<std::string>& contents)
+    : path_(std::move(path)),
+      unreadable_(!contents && !isFree(path_)),
+      text_(contents.value_or("")) {}
 
 IniStore::~IniStore() {
     flush();
@@ -36,7 +40,7 @@ bool IniStore::flush() {
         merged.setValue(section, key, read(section, key).value_or(""));
     }
     const std::string contents = merged.contents();
-    if (contents != onDisk && !replaceFile(path_, contents, NewFile::Private)) return false;
+    if (contents != onDisk && !replaceFile(path_, contents)) return false;
     changes_.clear();
     return true;
 }

@@ -13,12 +13,15 @@ namespace kelm {
 /// then, so that keys edited by hand or by another instance stay unless they changed here too.
 class IniStore {
 public:
-    explicit IniStore(std::string path);
+    explicit IniStore(const std::string& path);
     ~IniStore();
     IniStore(const IniStore&) = delete;
     IniStore& operator=(const IniStore&) = delete;
 
     const std::string& path() const { return path_; }
+
+    /// Something stands at the path that could not be read, and so is never written over.
+    bool isUnreadable() const { return unreadable_; }
 
     bool hasSection(std::string_view section) const { return text_.hasSection(section); }
     std::optional<std::string> read(std::string_view section, std::string_view key) const;
@@ -28,6 +31,8 @@ public:
     bool flush();
 
 private:
+    IniStore(std::string path, const std::optional<std::string>& contents);
+
     struct Change {
         std::string section;
         std::string key;
@@ -36,6 +41,7 @@ private:
     };
 
     std::string path_;
+    bool unreadable_;
     IniText text_;
     std::vector<Change> changes_;
 };

@@ -25,28 +25,36 @@ std::string evaluated(std::string_view command) {
     return "command eval " + quoteForShell(command);
 }
 
-/// With "set -C" the shell creates the file exclusively, and so follows no link.
-std::string intoFreshFile(const std::string& command, std::string_view file) {
+/// With "set -C" the shell creates the file exclusively, and so follows no link. In the private
+/// directory it creates it for the user alone, and gives the command the user's umask back.
+std::string intoFreshFile(const std::string& command, std::string_view file,
+                          std::string_view directory) {
     const std::string target = quoteFileName(file);
-    return "(rm -f " + target + " || exit; set -C; exec >" + target + " 2>&1; set +C; " + command +
-           ")";
+    const std::string create = "set -C; exec >" + target + " 2>&1; set +C; ";
+    const bool isPrivate =
+        liesInPrivateDirectory(isAbsolutePath(file) ? file : joinPath(directory, file));
+    return "(rm -f " + target + " || exit; " +
+           (isPrivate ? "kelm_umask=$(umask); umask 077; " + create + "umask \"$kelm_umask\"; "
+                      : create) +
+           command + ")";
 }
 
 /// A closing redirection into a file of the working directory takes in the whole line.
-std::string batchCommand(std::string_view line) {
+std::string batchCommand(std::string_view line, std::string_view directory) {
     constexpr std::string_view arrow = " > ";
     for (std::size_t at = line.find(arrow); at != line.npos; at = line.find(arrow, at + 1)) {
         const std::string_view target = line.substr(at + arrow.size());
         const std::string file = firstShellWord(target).value;
         if (target == quoteForShell(file) && file == fileNameOf(file)) {
-            return intoFreshFile(evaluated(line.substr(0, at)), file);
+            return intoFreshFile(evaluated(line.substr(0, at)), file, directory);
         }
     }
     return evaluated(line);
 }
 
 /// The lines become a function, so that they see the batch file's arguments.
-std::string batchScript(const std::string& contents, std::string_view arguments) {
+std::string batchScript(const std::string& contents, std::string_view arguments,
+                        std::string_view directory) {
     std::string script = "kelm_batch() { :\n";
     bool echo = true;
     std::istringstream lines(contents);
@@ -58,7 +66,7 @@ std::string batchScript(const std::string& contents, std::string_view arguments)
             script += std::string(pauseCommand) + '\n';
         } else if (!line.empty()) {
             if (echo) script += "printf '%s\\n' " + quoteForShell(line) + '\n';
-            script += batchCommand(line) + '\n';
+            script += batchCommand(line, directory) + '\n';
         }
     }
     return script + "}\n" + evaluated("kelm_batch" + std::string(arguments));
@@ -67,11 +75,11 @@ std::string batchScript(const std::string& contents, std::string_view arguments)
 std::string commandScript(std::string_view command, std::string_view directory,
                           const std::string& batchText) {
     const auto [program, arguments] = firstShellWord(command);
-    if (!batchText.empty()) return batchScript(batchText, arguments);
+    if (!batchText.empty()) return batchScript(batchText, arguments, directory);
     if (matchesWildcard(program, "*.BAT")) {
         const auto batch =
             readFile(isAbsolutePath(program) ? program : joinPath(directory, program));
-        if (batch) return batchScript(*batch, arguments);
+        if (batch) return batchScript(*batch, arguments, directory);
     }
     return evaluated(command);
 }
@@ -92,7 +100,7 @@ ProcessScript::ProcessScript(const ProcessRequest& request) {
     const std::string directory = absolutePath(request.directory);
     const std::string body = commandScript(command, directory, request.batchText);
     text = "cd " + quoteForShell(directory) + " || exit\n" +
-           (request.outputFile.empty() ? body : intoFreshFile(body, request.outputFile));
+           (request.outputFile.empty() ? body : intoFreshFile(body, request.outputFile, directory));
 }
 
 std::string ProcessScript::prelude() {

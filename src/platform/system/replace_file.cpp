@@ -172,9 +172,11 @@ bool replaceRegularFile(const std::string& path, const struct stat& old,
     return contents && overwriteInPlace(path, old, *contents);
 }
 
-bool createFile(const std::string& path, const ContentSource& source, NewFile access) {
-    TemporaryFile sibling(directoryOf(path),
-                          access == NewFile::Private ? privateMode : ordinaryMode);
+/// Private when either the name or the place where its links lead lies in the private directory.
+bool createFile(const std::string& name, const ContentSource& source) {
+    const std::string path = followLinks(name);
+    const bool isPrivate = liesInPrivateDirectory(name) || liesInPrivateDirectory(path);
+    TemporaryFile sibling(directoryOf(path), isPrivate ? privateMode : ordinaryMode);
     Descriptor& file = sibling.file();
     return file && writeAll(file, source) && sibling.finish() && sibling.renameTo(path);
 }
@@ -187,21 +189,18 @@ bool writeToDevice(std::string_view path, const ContentSource& source) {
 
 }  // namespace
 
-bool replaceFile(std::string_view path, const ContentSource& source, NewFile access) {
+bool replaceFile(std::string_view path, const ContentSource& source) {
     const std::string name = hostPath(path);
     if (name.empty()) return false;
     struct stat old;
-    if (stat(name.c_str(), &old) != 0) {
-        return errno == ENOENT && createFile(followLinks(name), source, access);
-    }
+    if (stat(name.c_str(), &old) != 0) return errno == ENOENT && createFile(name, source);
     if (faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) return false;
     if (!S_ISREG(old.st_mode)) return writeToDevice(name, source);
     return replaceRegularFile(followLinks(name), old, source);
 }
 
-bool replaceFile(std::string_view path, std::string_view contents, NewFile access) {
-    return replaceFile(
-        path, [&] { return std::exchange(contents, {}); }, access);
+bool replaceFile(std::string_view path, std::string_view contents) {
+    return replaceFile(path, [&] { return std::exchange(contents, {}); });
 }
 
 bool createFreshFile(std::string_view path, std::string_view contents) {
