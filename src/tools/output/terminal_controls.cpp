@@ -11,13 +11,15 @@ bool isBetween(char c, char low, char high) {
     return c >= low && c <= high;
 }
 
-/// A control sequence: parameters and intermediates, up to the final byte.
-std::size_t commandLength(std::string_view text) {
-    std::size_t end = 2;
-    while (end < text.size() && isBetween(text[end], 0x20, 0x3F)) {
+/// Past the `front` bytes, bytes from the blank up to `lastMiddle`, then a final one from
+/// `firstFinal` up to the tilde.
+std::size_t lengthToFinal(std::string_view text, std::size_t front, char lastMiddle,
+                          char firstFinal) {
+    std::size_t end = front;
+    while (end < text.size() && isBetween(text[end], 0x20, lastMiddle)) {
         ++end;
     }
-    return end < text.size() && isBetween(text[end], 0x40, 0x7E) ? end + 1 : end;
+    return end < text.size() && isBetween(text[end], firstFinal, 0x7E) ? end + 1 : end;
 }
 
 /// A string, as the title or link of an operating system command. It ends at a bell or at the
@@ -30,21 +32,16 @@ std::size_t stringLength(std::string_view text) {
     return text.substr(end).starts_with("\x1B\\") ? end + 2 : end;
 }
 
-/// Intermediates, as the "(" that chooses a character set, then a final byte.
-std::size_t escapeLength(std::string_view text) {
-    std::size_t end = 1;
-    while (end < text.size() && isBetween(text[end], 0x20, 0x2F)) {
-        ++end;
-    }
-    return end < text.size() && isBetween(text[end], 0x30, 0x7E) ? end + 1 : end;
-}
-
 /// The length of the sequence that the escape at the front of the text begins.
 std::size_t sequenceLength(std::string_view text) {
     if (text.size() < 2) return text.size();
-    if (text[1] == '[') return commandLength(text);
     if (std::string_view("]P^_X").find(text[1]) != text.npos) return stringLength(text);
-    return escapeLength(text);
+
+    // A control sequence: parameters and intermediates, then the final byte.
+    if (text[1] == '[') return lengthToFinal(text, 2, 0x3F, 0x40);
+
+    // Any other escape: intermediates, as the "(" that chooses a character set, then a final byte.
+    return lengthToFinal(text, 1, 0x2F, 0x30);
 }
 
 }  // namespace
