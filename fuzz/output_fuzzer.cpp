@@ -54,7 +54,8 @@ std::vector<std::string> fuzzSeeds() {
     for (char way = 0; way < std::ssize(ways); ++way) {
         for (const char* output :
              {"a.c:2:5: error: expected ';'\nIn file included from b.h:1:\n",
-              "Warning A.C 1: unused\r\nc:\\src\\a.c(2) : fatal error 7\r\n"}) {
+              "Warning A.C 1: unused\r\nc:\\src\\a.c(2) : fatal error 7\r\n",
+              "\x1B[1ma.c:2:5: \x1B[0;31merror: \x1B]8;;u\x07x\x1B]8;;\x1B\\\n^\nb\x1A\n"}) {
             seeds.push_back(way + std::string(output));
         }
     }

@@ -16,8 +16,8 @@ bool holdsText(std::string_view bytes) {
 
 }  // namespace
 
-TextFileReader::TextFileReader(std::string path, LineEnds lineEnds)
-    : file_(std::move(path)), lineEnds_(lineEnds) {}
+TextFileReader::TextFileReader(std::string path, LineEnds lineEnds, CtrlZ ctrlZ)
+    : file_(std::move(path)), lineEnds_(lineEnds), ctrlZ_(ctrlZ) {}
 
 bool TextFileReader::open() {
     block_.clear();
@@ -61,7 +61,8 @@ bool TextFileReader::fillBuffer() {
     const std::size_t kept = block_.size();
     if (!file_.appendBlock(block_)) return false;
 
-    if (const auto mark = block_.find(endOfFileMark, kept); mark != none) stopAfter(mark);
+    const auto mark = ctrlZ_ == CtrlZ::EndsText ? block_.find(endOfFileMark, kept) : none;
+    if (mark != none) stopAfter(mark);
     if (const auto nul = block_.find('\0', kept); nul != none) {
         std::replace(block_.begin() + nul, block_.end(), '\0', ' ');
         nulsReplaced_ = true;

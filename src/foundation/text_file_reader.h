@@ -14,12 +14,18 @@ enum class LineEnds {
     Lf,    ///< LF ends a line, and takes a CR before it along.
 };
 
-/// Reads a text file line by line. NULs become blanks, and a Ctrl-Z is the last character read.
+enum class CtrlZ {
+    EndsText,  ///< As in a DOS text file: the Ctrl-Z is the last character read.
+    Ordinary,  ///< As in the output of a program, which has no end but that of its data.
+};
+
+/// Reads a text file line by line. NULs become blanks.
 class TextFileReader {
 public:
     static constexpr int unlimited = std::numeric_limits<int>::max();
 
-    explicit TextFileReader(std::string path, LineEnds lineEnds = LineEnds::Lf);
+    explicit TextFileReader(std::string path, LineEnds lineEnds = LineEnds::Lf,
+                            CtrlZ ctrlZ = CtrlZ::EndsText);
 
     [[nodiscard]] bool open();
 
@@ -42,6 +48,7 @@ private:
 
     BufferedFile file_;
     LineEnds lineEnds_;
+    CtrlZ ctrlZ_;
     std::string block_;
     std::size_t readPoint_ = 0;
     std::size_t lineStart_ = 0;

@@ -75,6 +75,15 @@ TEST_F(TextFileReaderTest, TellsWhatTheLinesDoNotHold) {
     EXPECT_TRUE(reader->textFollowsCtrlZ());
 }
 
+TEST_F(TextFileReaderTest, AProgramsOutputGoesOnAfterACtrlZ) {
+    TextFileReader output(scratch.write("file", "a\x1A\0b\nc\x1A"s), LineEnds::Lf, CtrlZ::Ordinary);
+    ASSERT_TRUE(output.open());
+    EXPECT_EQ(output.readLine(), "a\x1A b");
+    EXPECT_EQ(output.readLine(), "c\x1A");
+    EXPECT_EQ(output.readLine(), std::nullopt);
+    EXPECT_FALSE(output.textFollowsCtrlZ());
+}
+
 TEST_F(TextFileReaderTest, AReadErrorIsNotTheEndOfTheFile) {
     EXPECT_FALSE(TextFileReader(scratch.path()).open());
 

@@ -60,7 +60,8 @@ std::string fixtureText(std::string_view name) {
 }
 
 // Outputs that clang and gcc gave for sources in "/home/dev/error project/" (see the parser's
-// tests), loaded as if with that exit status. Ctrl+N stops at each message and nowhere else.
+// tests), loaded as if with that exit status, some in colour as for a terminal. Ctrl+N stops at
+// each message and nowhere else.
 TEST_F(CompilerTest, TheClosingLineAgreesWithTheMessagesAndTheExitStatus) {
     const struct {
         std::string_view fixture;
@@ -77,6 +78,12 @@ TEST_F(CompilerTest, TheClosingLineAgreesWithTheMessagesAndTheExitStatus) {
         {"clang_with_blanks.txt", "with blanks/error log.c", true, withErrors, 1},
         {"clang++_templates.txt", "templates.cpp", true, withErrors, 1},
         {"g++_templates.txt", "templates.cpp", true, withErrors, 1},
+        {"gcc_warnings_colour.txt", "warnings.c", false, withWarnings, 2},
+        {"gcc_warnings_colour_c_locale.txt", "warnings.c", false, withWarnings, 2},
+        {"clang_warnings_colour.txt", "warnings.c", false, withWarnings, 3},
+        {"clang_deprecated.txt", "deprecated.c", false, withWarnings, 1},
+        {"clang_misspelt_colour.txt", "misspelt.c", true, withErrors, 1},
+        {"gcc_ctrl_z_c_locale.txt", "ctrl_z.c", false, withWarnings, 2},
         {"", "pointer.c", false, clean, 0},
     };
     CompilerOutputWindow& window = frame().compilerOutputWindow();
@@ -87,6 +94,7 @@ TEST_F(CompilerTest, TheClosingLineAgreesWithTheMessagesAndTheExitStatus) {
         window.startAfresh();
         window.load({"/home/dev/error project/" + std::string(source), errors, failed});
         EXPECT_EQ(output().back(), closing) << fixture << (failed ? " failed" : "");
+        EXPECT_THAT(output(), Each(Not(HasSubstr("\x1B")))) << fixture;
 
         int found = 0;
         for (window.nextError(); status() != "No more errors." && found <= stops; ++found) {

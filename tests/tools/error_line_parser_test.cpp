@@ -63,6 +63,21 @@ TEST(ErrorLineParser, ReadsTheOlderForms) {
                  });
 }
 
+TEST(ErrorLineParser, QuotedNamesAndCountsOfNoneReportNothing) {
+    expectParses("/home/dev/my app/Makefile",
+                 {
+                     {"make -C \"compile error\""},
+                     {"make[1]: Entering directory '/home/dev/compile error'"},
+                     {"make[1]: Leaving directory `/home/dev/compile error'"},
+                     {"cp: cannot stat ‘an error’: No such file or directory"},
+                     {"tar: can't read, error in 'a b'", Error},
+                     {"0 error(s), 0 warning(s)"},
+                     {"Done: 00 Errors, 0 warnings"},
+                     {"1 error(s), 0 warning(s)", Error},
+                     {"10 error(s)", Error},
+                 });
+}
+
 std::vector<std::string> fixtureLines(std::string_view name) {
     std::ifstream file(std::string(KELM_COMPILER_OUTPUT) + '/' + std::string(name));
     std::vector<std::string> lines;
@@ -126,6 +141,7 @@ TEST(ErrorLineParser, ReadsOnlyTheMessagesInWhatCompilersPrint) {
         {"clang++_templates.txt", "templates.cpp", {"error inc/error_templates.h:1"}},
         {"g++_templates.txt", "templates.cpp", {"error inc/error_templates.h:1"}},
         {"g++_templates_c_locale.txt", "templates.cpp", {"error inc/error_templates.h:1"}},
+        {"clang_deprecated.txt", "deprecated.c", {"warning deprecated.c:3"}},
     };
     for (const auto& [fixture, source, messages] : cases) {
         ASSERT_FALSE(fixtureLines(fixture).empty()) << fixture;
@@ -133,7 +149,8 @@ TEST(ErrorLineParser, ReadsOnlyTheMessagesInWhatCompilersPrint) {
     }
 }
 
-// Another program's listing may hold carets too, and its messages still count.
+// Under the carets, only a line that names a place of its own can be a message; a suggested fix
+// stands there at any indent.
 TEST(ErrorLineParser, AQuoteHasAMessageAboveAndCaretsBelow) {
     const struct {
         Neighbours around;
@@ -145,7 +162,12 @@ TEST(ErrorLineParser, AQuoteHasAMessageAboveAndCaretsBelow) {
         {{"", "        ^"}, "    int error_code = 0;", Error},
         {{"ERROR at line 2", "        ^"}, "    int error_code = 0;", Error},
         {{"           ^~~~~~~~~~", ""}, "           error_count", None},
-        {{"       ^", ""}, " Error 26: Type mismatch", Error},
+        {{"^~~~~~~~~~", ""}, "error_code_t", None},
+        {{"       ^", ""}, " Error 26: Type mismatch", None},
+        {{"    ^", ""}, "a.c:4:1: error: x", Error},
+        {{"    ^", ""}, "In file included from error.h:1:", None},
+        {{"    ^~~", ""}, "collect2: error: ld returned 1 exit status", Error},
+        {{"    ^~~", ""}, "make: *** [Makefile:2: all] Error 1", Error},
     };
     ErrorLineParser parser;
     for (const auto& [around, line, kind] : cases) {

@@ -21,9 +21,15 @@ struct ProjectTest : ToolsFixture {
 TEST_F(ProjectTest, TheOutcomeFollowsTheMessagesAndTheExitStatus) {
     work.write("my app/error.c", "int a;\n");
     work.write("my app/unused.c", "static int a;\n");
+    work.write("my app/compile error/Makefile", "all:\n\t@echo built\n");
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"all:\n\tgcc -Wno-error -c error.c\n", "Make completed successfully."},
+        {"all:\n\t$(MAKE) -C \"compile error\"\n", "Make completed successfully."},
+        {"all:\n\t@echo '0 error(s), 0 warning(s)'\n", "Make completed successfully."},
         {"all:\n\tgcc -Wall -c unused.c\n", "Make completed with warnings."},
+        {"all:\n\tgcc -fdiagnostics-color=always -Wall -c unused.c\n",
+         "Make completed with warnings."},
+        {"all:\n\t@printf 'a\\032b\\n'; gcc -Wall -c unused.c\n", "Make completed with warnings."},
         {"all: missing\n", "Make completed with errors."},
     };
     for (const auto& [makefile, outcome] : cases) {

@@ -240,10 +240,11 @@ TEST_F(ToolManagerTest, OneCapturedRunAtATimeButOthersStartAtOnce) {
 
 TEST_F(ToolManagerTest, ACommandLinesOutputLeadsToFilesAndCanBeCopied) {
     work.write("notes", "a\nb\nneedle\n");
-    runCommandLine("grep -Hn needle notes; printf 'cut\\rhere' >&2");
+    runCommandLine(
+        "grep --color=always -Hn needle notes; printf 'z\\032z\\n'; printf 'cut\\rhere' >&2");
     run(Command::StandardOutputCopy);
     EXPECT_THAT(*hostClipboard().text(),
-                EndsWith("\r\nnotes:3:needle\r\ncut\r\n\r\nCommand has completed.\r\n"));
+                EndsWith("\r\nnotes:3:needle\r\nz\x1Az\r\ncut\r\n\r\nCommand has completed.\r\n"));
 
     desktop.press("Return");
     EXPECT_EQ(status(), message(Text::LineHasNoPlace));

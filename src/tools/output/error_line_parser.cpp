@@ -57,7 +57,66 @@ std::optional<int> findName(std::string_view line, std::string_view name) {
     return std::nullopt;
 }
 
-/// The line with its file names and options struck out, so that their words are not read.
+bool isWordCharacter(char c) {
+    return isLetter(c) || isDigit(c);
+}
+
+struct QuoteMarks {
+    std::string_view open;
+    std::string_view close;
+};
+
+constexpr QuoteMarks quoteMarks[] = {{"\"", "\""}, {"'", "'"}, {"`", "'"}, {"‘", "’"}};
+
+/// Where a quote is closed: by a mark that ends a word, unlike the apostrophe in "can't".
+std::size_t closingQuote(std::string_view text, std::size_t from, std::string_view close) {
+    for (auto end = text.find(close, from); end != text.npos; end = text.find(close, end + 1)) {
+        const std::size_t after = end + close.size();
+        if (after == text.size() || !isWordCharacter(text[after])) return end;
+    }
+    return text.npos;
+}
+
+/// What a program quotes is a name, as a directory called "compile error", whatever its words.
+void strikeQuotedNames(std::string& text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (at > 0 && isWordCharacter(text[at - 1])) continue;
+        for (const auto& [open, close] : quoteMarks) {
+            if (!std::string_view(text).substr(at).starts_with(open)) continue;
+            const std::size_t start = at + open.size();
+            const std::size_t end = closingQuote(text, start, close);
+            if (end == text.npos) continue;
+            std::replace_if(text.begin() + start, text.begin() + end, isLetter, 'x');
+            at = end + close.size() - 1;
+            break;
+        }
+    }
+}
+
+/// Whether the word at `start` follows a count of none, as in "0 error(s)".
+bool followsZeroCount(std::string_view text, std::size_t start) {
+    const std::string_view before = text.substr(0, start);
+    const std::size_t last = before.find_last_not_of(" \t");
+    if (last == before.npos || last + 1 == start || before[last] != '0') return false;
+    const std::size_t other = before.find_last_not_of('0', last);
+    return other == before.npos || !(isWordCharacter(before[other]) || before[other] == '.');
+}
+
+/// A count of no errors or no warnings reports none.
+void strikeZeroCounts(std::string& text) {
+    for (auto word = std::ranges::find_if(text, isLetter); word != text.end();) {
+        const auto end = std::find_if_not(word, text.end(), isLetter);
+        const std::string name = upperCased({word, end});
+        if ((name.starts_with("ERROR") || name.starts_with("WARNING")) &&
+            followsZeroCount(text, word - text.begin())) {
+            std::fill(word, end, 'x');
+        }
+        word = std::find_if(end, text.end(), isLetter);
+    }
+}
+
+/// The line with its file names, options, quoted names and counts of none struck out, so that
+/// their words are not read.
 std::string withoutNames(std::string_view line, std::string_view expectedName) {
     std::string text(line);
     if (const auto start = findName(line, expectedName)) {
@@ -68,6 +127,8 @@ std::string withoutNames(std::string_view line, std::string_view expectedName) {
         if (isPathOrOption({word, end})) std::replace_if(word, end, isLetter, 'x');
         word = std::find_if(end, text.end(), isPathCharacter);
     }
+    strikeQuotedNames(text);
+    strikeZeroCounts(text);
     return text;
 }
 
@@ -140,13 +201,11 @@ std::optional<Severity> ErrorLineParser::findLabel(std::string_view line) {
     return label.ends_with("WARNING:") ? Severity::Warning : Severity::None;
 }
 
-/// A line of the source between a message and its carets, or a fix that a compiler suggests under
-/// the carets, indented to the place that it mends.
+/// A line of the source between a message and its carets, or a line under the carets that names
+/// no place of its own, as the fix that a compiler suggests there, under the place it mends.
 bool ErrorLineParser::isQuotedSource(std::string_view line, Neighbours around) {
     if (isCaretLine(around.before)) {
-        const std::size_t indent = line.find_first_not_of(' ');
-        return indent > 0 && indent != line.npos &&
-               indent >= around.before.find_first_not_of(" \t");
+        return !findPlace(line) && !matches(line, programLabelPattern);
     }
     return isCaretLine(around.after) && findLabel(around.before).has_value();
 }

@@ -6,6 +6,7 @@
 #include "platform/system/file_system.h"
 #include "platform/system/paths.h"
 #include "platform/window/frame_window.h"
+#include "tools/output/terminal_controls.h"
 #include "view/document_window.h"
 
 namespace kelm {
@@ -93,11 +94,12 @@ bool OutputWindow::addWrappedLine(std::string_view line) {
 bool OutputWindow::loadLines(const std::string& file, std::string_view directory,
                              const std::function<bool(std::string_view)>& onLine) {
     directory_ = directory;
-    TextFileReader reader(file);
+    TextFileReader reader(file, LineEnds::Lf, CtrlZ::Ordinary);
     if (!reader.open()) return false;
-    while (const auto line = reader.readLine(maxLineLength)) {
-        const bool listWantsMore = addWrappedLine(firstLineOf(*line));
-        const bool callerWantsMore = onLine && onLine(*line);
+    while (const auto read = reader.readLine(maxLineLength)) {
+        const std::string line = withoutTerminalControls(*read);
+        const bool listWantsMore = addWrappedLine(firstLineOf(line));
+        const bool callerWantsMore = onLine && onLine(line);
         if (!listWantsMore && !callerWantsMore) break;
     }
     return true;

@@ -68,8 +68,9 @@ protected:
     /// Opens the file that the selected line names. Reports when that leads nowhere.
     virtual bool openSelectedLine();
 
-    /// Adds the lines of a file, for as long as `onLine` or the list wants more. File names in
-    /// them are looked for in the directory.
+    /// Adds the lines of a program's output, for as long as `onLine` or the list wants more. They
+    /// come without the controls meant for a terminal, and a Ctrl-Z in them is a character like
+    /// any other. File names in them are looked for in the directory.
     bool loadLines(const std::string& file, std::string_view directory,
                    const std::function<bool(std::string_view)>& onLine = {});
     void addClosingLine(std::string_view text);
