@@ -129,6 +129,47 @@ TEST_F(ProjectTest, EveryOutputWindowFollowsMakesDirectories) {
     }
 }
 
+// Each keeps its messages in an error file of its own, whether it runs before, after or beside the
+// other, and while its window is closed.
+TEST_F(ProjectTest, AMakeAndACompileOfTheSameNameKeepTheirOwnMessages) {
+    // Each window is shown afresh from its error file.
+    const auto compiled = [this] {
+        desktop.requestClose(frame().compilerOutputWindow());
+        run(Command::CompilerOutputView);
+        return frame().compilerOutputWindow().lines();
+    };
+    const auto made = [this] {
+        desktop.requestClose(frame().projectOutputWindow());
+        run(Command::ProjectOutputView);
+        return frame().projectOutputWindow().lines();
+    };
+    const auto onlyCompiled = AllOf(Contains("compiled"), Not(Contains("made")));
+    const auto onlyMade = AllOf(Contains("made"), Not(Contains("compiled")));
+
+    restartWith("Compiler", "Command0", "c|until [ -e go ]; do :; done; echo compiled # %s");
+    work.write("go", "");
+    DocumentWindow& source = open("app.c", "\n");
+    EXPECT_EQ(runToEnd(Command::CompilerCompile), "Compilation completed successfully.");
+    openProject("app.mak", "all:\n\t@echo made\n");
+    EXPECT_THAT(made(), Not(Contains("compiled")));
+    EXPECT_EQ(make(), "Make completed successfully.");
+    EXPECT_THAT(compiled(), onlyCompiled);
+    EXPECT_THAT(made(), onlyMade);
+
+    removeFile("go");
+    source.activate();
+    EXPECT_TRUE(run(Command::CompilerCompile));
+    EXPECT_TRUE(run(Command::ProjectMake));
+    const Project& project = frame().processor().parts().project;
+    EXPECT_TRUE(desktop.waitUntil([&] { return !project.isBusy(); }));
+    EXPECT_EQ(status(), "Make completed successfully.");
+    work.write("go", "");
+    EXPECT_EQ(finish(), "Compilation completed successfully.");
+    EXPECT_THAT(compiled(), onlyCompiled);
+    EXPECT_THAT(made(), onlyMade);
+    EXPECT_THAT(work.names(), IsSupersetOf({"APP.ERR", "APP_.ERR"}));
+}
+
 TEST_F(ProjectTest, StaysOpenUntilItIsClosed) {
     EXPECT_EQ(make(), message(Text::NoProject));
     openProject("Makefile", "all:\n\t@echo made\n");
