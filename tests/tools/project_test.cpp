@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include "foundation/message_buffer.h"
 #include "resources/dialogs/tool_dialogs.h"
 #include "tools/output/compiler_output_window.h"
@@ -90,13 +87,6 @@ TEST_F(ProjectTest, AMessageOpensItsFileInTheDirectoryThatMakeHadEntered) {
     OutputWindow& window = frame().projectOutputWindow();
     EXPECT_EQ(placeFromRow(window, "vec.c:6:19: error:"), "lib/vec.c:6");
     EXPECT_EQ(placeFromRow(window, "Makefile:7: ***"), "app/Makefile:7");
-}
-
-std::string fixtureText(std::string_view name) {
-    std::ifstream file(std::string(KELM_COMPILER_OUTPUT) + '/' + std::string(name));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // What make printed for this project in "/home/dev/make project", with gcc in the C and the UTF-8
