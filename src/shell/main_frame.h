@@ -93,6 +93,7 @@ public:
     CompilerOutputWindow& compilerOutputWindow() override;
     ProjectOutputWindow& projectOutputWindow() override;
     DollarValues dollarValues() const override;
+    bool isAnotherBuildsOutput(const Builder& builder, std::string_view path) const override;
 
     // Help: main_frame_help.cpp
     void helpUsing() override;

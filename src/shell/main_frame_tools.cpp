@@ -55,4 +55,10 @@ DollarValues MainFrame::dollarValues() const {
             .homeDirectory = configuration_.directory(InstallDirectory::Home)};
 }
 
+bool MainFrame::isAnotherBuildsOutput(const Builder& builder, std::string_view path) const {
+    const Builder& other =
+        &builder == &compiler_ ? static_cast<const Builder&>(project_) : compiler_;
+    return other.keepsOutputIn(path);
+}
+
 }  // namespace kelm

@@ -38,7 +38,7 @@ void Builder::deriveNames(std::string_view sourcePath) {
 }
 
 bool Builder::start(std::string_view command, std::string_view argument, Beep failureBeep) {
-    errorFile_ = scratchName(errorFile_);
+    chooseErrorFile();
     deleteErrorFile();
     if (fileExists(pathOf(errorFile_))) {
         context_.reporter.fail(message(Text::ErrorFileFailed, errorFile_));
@@ -63,6 +63,10 @@ bool Builder::start(std::string_view command, std::string_view argument, Beep fa
     context_.reporter.report(failureBeep, CommandSpawner::statusMessage(status),
                              failureBeep == Beep::Error ? Clearing::Stays : Clearing::Automatic);
     return false;
+}
+
+bool Builder::keepsOutputIn(std::string_view path) const {
+    return !sourcePath_.empty() && isSameFile(pathOf(errorFile_), path);
 }
 
 std::optional<BuildOutput> Builder::output() const {
@@ -91,9 +95,10 @@ bool Builder::isUsersFile(std::string_view name) const {
         [&](const std::string& path) { return !path.empty() && isSameFile(path, pathOf(name)); });
 }
 
-/// The name itself, unless a file of the user's has it.
+/// The name itself, unless a file of the user's has it, or a compile and a make of files with the
+/// same base name would share it.
 std::string Builder::scratchName(std::string name) const {
-    while (isUsersFile(name)) {
+    while (isUsersFile(name) || host_.isAnotherBuildsOutput(*this, pathOf(name))) {
         name.insert(name.rfind('.'), "_");
     }
     return name;

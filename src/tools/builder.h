@@ -21,6 +21,9 @@ public:
     /// From a successful start until the results are shown.
     bool isBusy() const { return !spawner_.isFinished(); }
 
+    /// Whether that is the file that holds the messages of the last run, while they are kept.
+    bool keepsOutputIn(std::string_view path) const;
+
 protected:
     Builder(DialogContext context, ToolHost& host, std::string_view section);
 
@@ -29,6 +32,9 @@ protected:
 
     /// Turns to another source file, or with an empty path to none, and forgets the last run.
     void deriveNames(std::string_view sourcePath);
+
+    /// Gives the error file another name where the plain one is not free.
+    void chooseErrorFile() { errorFile_ = scratchName(errorFile_); }
 
     /// Runs the command, or the user's run file, with `argument` naming the source file. Reports
     /// its own failures, one of the spawner with that beep.

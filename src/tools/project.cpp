@@ -39,6 +39,7 @@ bool Project::open() {
 
     currentProject_ = *path;
     deriveNames(currentProject_);
+    chooseErrorFile();
     writeSettings();
     return true;
 }
@@ -63,6 +64,7 @@ bool Project::make() {
         context_.reporter.fail(message(Text::ProjectFileMissing, currentProject_));
         return false;
     }
+    deleteErrorFile();
     deriveNames(currentProject_);
     if (!start(command_.command, fileNameOf(currentProject_), Beep::Error)) return false;
     host_.projectOutputWindow().startAfresh();

@@ -6,6 +6,7 @@
 
 namespace kelm {
 
+class Builder;
 class CompilerOutputWindow;
 class OutputWindow;
 class ProjectOutputWindow;
@@ -28,6 +29,10 @@ public:
     virtual bool openIncludeFile(std::string_view name, std::string_view directory, int line) = 0;
 
     virtual DollarValues dollarValues() const = 0;
+
+    /// Whether a build other than this one keeps its messages in the file, so that this one must
+    /// write its own elsewhere.
+    virtual bool isAnotherBuildsOutput(const Builder& builder, std::string_view path) const = 0;
 
     /// Empties the status bar's position pane.
     virtual void clearPosition() = 0;

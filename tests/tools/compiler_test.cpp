@@ -1,6 +1,4 @@
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "foundation/file_names.h"
 #include "foundation/message_buffer.h"
@@ -50,13 +48,6 @@ TEST_F(CompilerTest, StepsThroughTheMessagesAndCompilesTheFix) {
     desktop.press("Ctrl+N");
     desktop.type("//");
     EXPECT_EQ(compile(), clean);
-}
-
-std::string fixtureText(std::string_view name) {
-    std::ifstream file(std::string(KELM_COMPILER_OUTPUT) + '/' + std::string(name));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // Outputs that clang and gcc gave for sources in "/home/dev/error project/" (see the parser's

@@ -1,6 +1,8 @@
 #include "foundation/message_buffer.h"
 #include "resources/dialogs/tool_dialogs.h"
+#include "tools/output/compiler_output_window.h"
 #include "tools/output/project_output_window.h"
+#include "tools/output/standard_output_window.h"
 #include "tools/tools_fixture.h"
 
 namespace kelm {
@@ -15,6 +17,37 @@ struct ProjectTest : ToolsFixture {
     void openProject(std::string_view name, std::string_view contents) {
         dialogs.expectFileDialog({work.write(name, contents)});
         run(Command::ProjectOpen);
+    }
+
+    /// A make that goes down into lib/ and app/, beside files of the same names at the top.
+    void writeNestedProject() {
+        work.write("Makefile", "all:\n\t-$(MAKE) -C lib\n\t$(MAKE) -C app\n");
+        work.write("vec.c", "int decoy;\n");
+        work.write("lib/Makefile", "vec.o: vec.c\n\t$(CC) -Wall -c vec.c\n");
+        work.write("lib/vec.c",
+                   "#include <stddef.h>\n\nint vec_len(const int *v)\n{\n    int unused;\n"
+                   "    return v[0] + missing;\n}\n");
+        work.write("app/Makefile", "# app\n\nall: main.o\n\nmain.o:\n\techo ok\n  echo bad\n");
+    }
+
+    /// Presses the keys on the first row that begins with the text, and gives the file and the line
+    /// where the cursor has come to, as "lib/vec.c:6".
+    std::string placeFromRow(OutputWindow& window, std::string_view start,
+                             std::string_view keys = "Return") {
+        window.present();
+        const std::vector<std::string> rows = window.lines();
+        const auto row = std::ranges::find_if(
+            rows, [&](const std::string& text) { return text.starts_with(start); });
+        if (row == rows.end()) return "no row " + std::string(start);
+        desktop.press("Home");
+        for (auto above = rows.begin(); above != row; ++above) {
+            desktop.press("Down");
+        }
+        desktop.press(keys);
+        if (activeKind() != WindowKind::Document) return "no file";
+        const std::string path = document().fullPath();
+        return path.substr(std::min(path.size(), work.path().size() + 1)) + ':' +
+               std::to_string(document().cursorLineIndex() + 1);
     }
 };
 
@@ -51,6 +84,86 @@ TEST_F(ProjectTest, ALineOpensItsFileInTheProjectsDirectory) {
     make();
     desktop.press("Down Return");
     EXPECT_EQ(place(), "a b.c:3");
+}
+
+TEST_F(ProjectTest, AMessageOpensItsFileInTheDirectoryThatMakeHadEntered) {
+    writeNestedProject();
+    openProject("Makefile", work.read("Makefile"));
+    EXPECT_EQ(make(), "Make completed with errors.");
+    OutputWindow& window = frame().projectOutputWindow();
+    EXPECT_EQ(placeFromRow(window, "vec.c:6:19: error:"), "lib/vec.c:6");
+    EXPECT_EQ(placeFromRow(window, "Makefile:7: ***"), "app/Makefile:7");
+}
+
+// What make printed for this project in "/home/dev/make project", with gcc in the C and the UTF-8
+// locale and with clang under make -w, shown in each output window.
+TEST_F(ProjectTest, EveryOutputWindowFollowsMakesDirectories) {
+    writeNestedProject();
+    for (const std::string_view fixture : {"make_gcc.txt", "make_gcc_utf8.txt", "make_clang.txt"}) {
+        std::string text = fixtureText(fixture);
+        for (std::size_t at; (at = text.find("/home/dev/make project")) != text.npos;) {
+            text.replace(at, std::string_view("/home/dev/make project").size(), work.path());
+        }
+        const std::string errors = work.write("MESSAGES.ERR", text);
+        const BuildOutput output{work.path("Makefile"), errors, true};
+
+        ProjectOutputWindow& project = frame().projectOutputWindow();
+        project.startAfresh();
+        project.showResults(output);
+        EXPECT_EQ(placeFromRow(project, "vec.c:6:19: error:"), "lib/vec.c:6") << fixture;
+        EXPECT_EQ(placeFromRow(project, "Makefile:7: ***"), "app/Makefile:7") << fixture;
+
+        StandardOutputWindow& standard = frame().standardOutputWindow();
+        standard.startAfresh();
+        standard.load(errors, work.path());
+        EXPECT_EQ(placeFromRow(standard, "Makefile:7: ***"), "app/Makefile:7") << fixture;
+
+        CompilerOutputWindow& compiler = frame().compilerOutputWindow();
+        compiler.startAfresh();
+        compiler.load(output);
+        EXPECT_EQ(placeFromRow(compiler, "", "Ctrl+N"), "lib/vec.c:6") << fixture;
+    }
+}
+
+// Each keeps its messages in an error file of its own, whether it runs before, after or beside the
+// other, and while its window is closed.
+TEST_F(ProjectTest, AMakeAndACompileOfTheSameNameKeepTheirOwnMessages) {
+    // Each window is shown afresh from its error file.
+    const auto compiled = [this] {
+        desktop.requestClose(frame().compilerOutputWindow());
+        run(Command::CompilerOutputView);
+        return frame().compilerOutputWindow().lines();
+    };
+    const auto made = [this] {
+        desktop.requestClose(frame().projectOutputWindow());
+        run(Command::ProjectOutputView);
+        return frame().projectOutputWindow().lines();
+    };
+    const auto onlyCompiled = AllOf(Contains("compiled"), Not(Contains("made")));
+    const auto onlyMade = AllOf(Contains("made"), Not(Contains("compiled")));
+
+    restartWith("Compiler", "Command0", "c|until [ -e go ]; do :; done; echo compiled # %s");
+    work.write("go", "");
+    DocumentWindow& source = open("app.c", "\n");
+    EXPECT_EQ(runToEnd(Command::CompilerCompile), "Compilation completed successfully.");
+    openProject("app.mak", "all:\n\t@echo made\n");
+    EXPECT_THAT(made(), Not(Contains("compiled")));
+    EXPECT_EQ(make(), "Make completed successfully.");
+    EXPECT_THAT(compiled(), onlyCompiled);
+    EXPECT_THAT(made(), onlyMade);
+
+    removeFile("go");
+    source.activate();
+    EXPECT_TRUE(run(Command::CompilerCompile));
+    EXPECT_TRUE(run(Command::ProjectMake));
+    const Project& project = frame().processor().parts().project;
+    EXPECT_TRUE(desktop.waitUntil([&] { return !project.isBusy(); }));
+    EXPECT_EQ(status(), "Make completed successfully.");
+    work.write("go", "");
+    EXPECT_EQ(finish(), "Compilation completed successfully.");
+    EXPECT_THAT(compiled(), onlyCompiled);
+    EXPECT_THAT(made(), onlyMade);
+    EXPECT_THAT(work.names(), IsSupersetOf({"APP.ERR", "APP_.ERR"}));
 }
 
 TEST_F(ProjectTest, StaysOpenUntilItIsClosed) {

@@ -1,11 +1,14 @@
 #include "tools/output/output_window.h"
 
+#include <algorithm>
+
 #include "foundation/message_buffer.h"
 #include "foundation/text_file_reader.h"
 #include "platform/system/code_page.h"
 #include "platform/system/file_system.h"
 #include "platform/system/paths.h"
 #include "platform/window/frame_window.h"
+#include "tools/output/make_directories.h"
 #include "tools/output/terminal_controls.h"
 #include "view/document_window.h"
 
@@ -54,6 +57,7 @@ void OutputWindow::startAfresh() {
     list_.clear();
     wholeLines_.clear();
     continues_.clear();
+    makeDirectories_.clear();
     parser_ = ErrorLineParser(context_.configuration.errors);
     writeBanner();
 }
@@ -96,8 +100,10 @@ bool OutputWindow::loadLines(const std::string& file, std::string_view directory
     directory_ = directory;
     TextFileReader reader(file, LineEnds::Lf, CtrlZ::Ordinary);
     if (!reader.open()) return false;
+    MakeDirectories make;
     while (const auto read = reader.readLine(maxLineLength)) {
         const std::string line = withoutTerminalControls(*read);
+        if (make.read(line)) makeDirectories_.push_back({list_.count(), make.current()});
         const bool listWantsMore = addWrappedLine(firstLineOf(line));
         const bool callerWantsMore = onLine && onLine(line);
         if (!listWantsMore && !callerWantsMore) break;
@@ -230,18 +236,44 @@ void OutputWindow::showPosition() const {
     context_.processor.showCaretPosition(*this, list_.selection().value_or(0), 0);
 }
 
-/// A file that is open already is shown in its window, even where copies are allowed.
+/// A name in a line that make printed in a directory that it had entered is that directory's file,
+/// or else the one in the window's directory: never a file of that name found elsewhere.
 bool OutputWindow::openLineFile(const FilePlace& place) {
     const std::string& name = place.fileName;
-    const std::string path = isAbsolutePath(name) ? name : joinPath(directory_, name);
+    const std::string entered = makeDirectoryAt(list_.selection().value_or(-1));
+    if (entered.empty()) {
+        const std::string path = isAbsolutePath(name) ? name : joinPath(directory_, name);
+        return showOpenFile(path, place.lineNumber) ||
+               context_.host.openIncludeFile(name, directory_, place.lineNumber);
+    }
+    for (const std::string& directory : {entered, directory_}) {
+        const std::string path = isAbsolutePath(name) ? name : joinPath(directory, name);
+        if (!isRegularFile(path)) continue;
+        return showOpenFile(path, place.lineNumber) ||
+               context_.host.openIncludeFile(path, {}, place.lineNumber);
+    }
+    return false;
+}
+
+/// A file that is open already is shown in its window, even where copies are allowed.
+bool OutputWindow::showOpenFile(std::string_view path, int lineNumber) {
     for (MdiChild* child : frame().children()) {
         DocumentWindow* window = asDocumentWindow(child);
         if (!window || !window->hasFileName() || !isSameFile(window->fileName(), path)) continue;
         window->activate();
-        moveToLine(window->pane(), place.lineNumber);
+        moveToLine(window->pane(), lineNumber);
         return true;
     }
-    return context_.host.openIncludeFile(name, directory_, place.lineNumber);
+    return false;
+}
+
+/// Empty where make had entered no directory.
+std::string OutputWindow::makeDirectoryAt(int row) const {
+    const auto after =
+        std::ranges::upper_bound(makeDirectories_, row, {}, &std::pair<int, std::string>::first);
+    if (after == makeDirectories_.begin()) return {};
+    const std::string& entered = std::prev(after)->second;
+    return entered.empty() || isAbsolutePath(entered) ? entered : joinPath(directory_, entered);
 }
 
 void OutputWindow::moveToLine(EditPane& pane, int lineNumber) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/configuration.h"
@@ -85,6 +86,7 @@ protected:
     void showSelectedLine() const;
     void showPosition() const;
 
+    /// Looks for the file where the selected line was printed.
     bool openLineFile(const FilePlace& place);
     bool openNamedFile();
 
@@ -106,10 +108,15 @@ private:
     bool addWrappedLine(std::string_view line);
     void onEnter();
     void selectFirstIfNone();
+    bool showOpenFile(std::string_view path, int lineNumber);
+    std::string makeDirectoryAt(int row) const;
 
     std::vector<std::string> wholeLines_;
     std::vector<bool> continues_;  ///< Whether a row goes on with the line of the row above.
     std::string directory_;
+
+    /// From each row on, the directory that make had entered, if any.
+    std::vector<std::pair<int, std::string>> makeDirectories_;
 };
 
 }  // namespace kelm

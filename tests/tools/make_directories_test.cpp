@@ -1,0 +1,59 @@
+#include "tools/output/make_directories.h"
+
+#include <gtest/gtest.h>
+
+namespace kelm {
+namespace {
+
+struct Step {
+    std::string_view line;
+    std::string_view current;
+    bool moves = true;
+};
+
+void expectDirectories(std::initializer_list<Step> steps) {
+    MakeDirectories directories;
+    for (const auto& [line, current, moves] : steps) {
+        EXPECT_EQ(directories.read(line), moves) << line;
+        EXPECT_EQ(directories.current(), current) << line;
+    }
+}
+
+TEST(MakeDirectories, NestedMakesEnterAndLeaveInTurn) {
+    expectDirectories({
+        {"make: Entering directory '/a b'", "/a b"},
+        {"make[1]: Entering directory '/a b/lib'", "/a b/lib"},
+        {"vec.c:26:59: error: 'x' undeclared", "/a b/lib", false},
+        {"make[2]: Entering directory '/a b/lib/sub'", "/a b/lib/sub"},
+        {"make[2]: Leaving directory '/a b/lib/sub'", "/a b/lib"},
+        {"make[1]: *** [Makefile:3: vec.o] Error 1", "/a b/lib", false},
+        {"make[1]: Leaving directory '/a b/lib'\r\n", "/a b"},
+        {"make: Leaving directory '/a b'", ""},
+        {"make: Leaving directory '/a b'", ""},
+    });
+}
+
+TEST(MakeDirectories, ReadsTheQuotesOfEveryLocaleAndMake) {
+    expectDirectories({
+        {"make[1]: Entering directory `/old make'", "/old make"},
+        {"gmake[2]: Entering directory \u2018/quoted \u2019", "/quoted "},
+        {"/usr/bin/make: Entering directory \"/it's\"", "/it's"},
+        {"mingw32-make[3]: Entering directory '/a'b'", "/a'b"},
+        {"make[3]: Entering directory 'sub'", "/a'b/sub"},
+        {"make[3]: Entering directory ''", "/a'b/sub", false},
+        {"cc: Entering directory '/not make'", "/a'b/sub", false},
+        {"echo make: Entering directory '/not make'", "/a'b/sub", false},
+    });
+}
+
+TEST(MakeDirectories, MakesSideBySideLeaveInTheirOwnOrder) {
+    expectDirectories({
+        {"make[1]: Entering directory '/p/lib'", "/p/lib"},
+        {"make[1]: Entering directory '/p/app'", "/p/app"},
+        {"make[1]: Leaving directory '/p/lib'", "/p/app"},
+        {"make[1]: Leaving directory '/p/other'", ""},
+    });
+}
+
+}  // namespace
+}  // namespace kelm
