@@ -3,6 +3,7 @@
 #include "tools/output/compiler_output_window.h"
 #include "tools/output/project_output_window.h"
 #include "tools/output/standard_output_window.h"
+#include "tools/fixture_text.h"
 #include "tools/tools_fixture.h"
 
 namespace kelm {

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -12,14 +10,6 @@
 #include "support/editor_fixture.h"
 
 namespace kelm {
-
-/// A program's output kept among the tests.
-inline std::string fixtureText(std::string_view name) {
-    std::ifstream file(std::string(KELM_COMPILER_OUTPUT) + '/' + std::string(name));
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 /// The whole editor, running real programs.
 class ToolsFixture : public EditorFixture {
