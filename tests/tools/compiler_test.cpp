@@ -3,8 +3,8 @@
 #include "foundation/file_names.h"
 #include "foundation/message_buffer.h"
 #include "resources/dialogs/tool_dialogs.h"
-#include "tools/output/compiler_output_window.h"
 #include "tools/fixture_text.h"
+#include "tools/output/compiler_output_window.h"
 #include "tools/tools_fixture.h"
 
 namespace kelm {

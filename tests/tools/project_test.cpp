@@ -1,9 +1,9 @@
 #include "foundation/message_buffer.h"
 #include "resources/dialogs/tool_dialogs.h"
+#include "tools/fixture_text.h"
 #include "tools/output/compiler_output_window.h"
 #include "tools/output/project_output_window.h"
 #include "tools/output/standard_output_window.h"
-#include "tools/fixture_text.h"
 #include "tools/tools_fixture.h"
 
 namespace kelm {

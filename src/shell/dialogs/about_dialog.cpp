@@ -1,8 +1,8 @@
 #include "shell/dialogs/about_dialog.h"
 
 #include "foundation/message_buffer.h"
-#include "resources/pictures.h"
 #include "platform/window/placement.h"
+#include "resources/pictures.h"
 
 namespace kelm {
 namespace {
