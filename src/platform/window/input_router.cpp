@@ -1,7 +1,6 @@
 #include "platform/window/input_router.h"
 
 #include <QApplication>
-#include <QMenuBar>
 
 #include "platform/window/application_peer.h"
 #include "platform/window/qt_keys.h"
@@ -39,11 +38,6 @@ bool InputRouter::isForFrame(const QObject* receiver) const {
     return frame_ && receiver == frame_->windowHandle() && !QApplication::activePopupWidget();
 }
 
-/// Its keys choose a menu, as in an open one.
-bool InputRouter::isMenuBarSelected() const {
-    return qobject_cast<const QMenuBar*>(QApplication::focusWidget());
-}
-
 /// The desktop takes a moment to hand the keyboard back to the frame.
 bool InputRouter::isEndedDialog(const QWindow* window) const {
     return !window->isVisible() && isForFrame(window->transientParent());
@@ -63,7 +57,7 @@ bool InputRouter::routeKey(const QWindow* receiver, QKeyEvent& event) {
         holdBack(event);
         return true;
     }
-    if (!isForFrame(receiver) || isMenuBarSelected()) {
+    if (!isForFrame(receiver) || (menuBarHolds_ && menuBarHolds_())) {
         releaseOfferedKeys();
         return false;
     }
