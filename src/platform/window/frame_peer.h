@@ -59,6 +59,7 @@ private:
     void acceptDrop(QDropEvent& event) const;
 
     Connection childrenChanged_;
+    Connection userActed_;
     QPointer<QWidget> keysLentBy_;  ///< Had the keys before F10 lent them to the menu bar.
     QTimer placementSettling_;
 };

@@ -17,10 +17,14 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
             event->accept();
             return true;
         case QEvent::KeyPress:
+            userActed.raise();
+            return routeKey(static_cast<QWindow*>(receiver), static_cast<QKeyEvent&>(*event));
         case QEvent::KeyRelease:
             return routeKey(static_cast<QWindow*>(receiver), static_cast<QKeyEvent&>(*event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            userActed.raise();
+            return isForFrame(receiver) && routeMouse(*event);
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
         case QEvent::Wheel: return isForFrame(receiver) && routeMouse(*event);

@@ -29,6 +29,9 @@ public:
 
     bool frameHasKeyboard() const { return isForFrame(QGuiApplication::focusWindow()); }
 
+    /// A key or a mouse button went down, in any of the program's windows.
+    Signal<> userActed;
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
