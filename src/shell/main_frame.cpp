@@ -43,6 +43,7 @@ MainFrame::MainFrame(Application& application, InstanceServer& server, std::stri
     configuration_.restoreStartDirectory();
     applyFileFilters();
     show(placement_.showState);
+    statusBar_.endStartUp();
 }
 
 MainFrame::~MainFrame() {
@@ -80,6 +81,7 @@ void MainFrame::openCommandLineFiles(const CommandLine& arguments) {
 }
 
 bool MainFrame::onCommand(Command command) {
+    userActed.raise();
     return processor_.dispatchCommand(command) || FrameWindow::onCommand(command);
 }
 

@@ -99,7 +99,8 @@ void Document::flagLines(LineRange range) {
 }
 
 void Document::placeCursor(int number, int index) {
-    index = index > TextLine::maxLength ? TextLine::maxLength - 1 : std::max(index, 0);
+    // Past the last column the cursor stays there: a step beyond must never take it back.
+    index = std::clamp(index, 0, TextLine::maxLength);
     if (number != cursorLine_ || index != cursorLine().cursorIndex()) {
         undoManager_.openStep();
         setCursor(number, index);

@@ -80,6 +80,20 @@ TEST_F(Moving, RightGoesNoFurtherThanTheViewScrolls) {
     EXPECT_EQ(scroller.posX(), furthest);
 }
 
+TEST_F(Moving, AtTheLastColumnOfALineTheCursorStaysPut) {
+    open("long.txt", std::string(1000, 'a') + '\n');
+    const int last = TextLine::maxLength;
+    std::string presses = "End";
+    for (int press = 0; press < 40; ++press)
+        presses += " Right";
+    ASSERT_EQ(cursorAfter({Keys{presses}}).column, last);
+
+    for (const Step& step : {Step{Keys{"Right"}}, Step{Keys{"Shift+Right"}}, Step{ScrollLineRight},
+                             Step{MovePageRight}, Step{MoveLineRightEdge}}) {
+        EXPECT_EQ(cursorAfter({step}).column, last);
+    }
+}
+
 TEST_F(Moving, PageUpWithTheCursorScrolledOutOfSightStaysAtTheTop) {
     openLarge().scrollTo(0, 100);
     EXPECT_EQ(cursorAfter({MovePageUp}).line, 0);

@@ -48,6 +48,52 @@ TEST_F(RealDesktop, F10LendsTheKeysToTheMenuBarUntilEscape) {
     EXPECT_TRUE(fileBecomes("a.c", "xone\n"));
 }
 
+// Points inside the frame: the bar's empty end, the File title, the toolbar's empty end.
+TEST_F(RealDesktop, AMenuBarWithNothingLitOrClickedAwayFromGivesTheKeysBack) {
+    struct Case {
+        const char* way;
+        std::vector<std::pair<int, int>> clicks;
+    };
+    const Case cases[] = {
+        {"a click on the bar's empty part", {{700, 8}}},
+        {"the File title clicked twice", {{32, 8}, {32, 8}}},
+        {"a click on the toolbar", {{700, 33}}},
+    };
+    work.write("a.c", "one\n");
+    startEditor({"a.c"}, "a.c");
+
+    std::string typed;
+    for (const Case& each : cases) {
+        press("F10");
+        for (const auto& [x, y] : each.clicks)
+            click(x, y);
+        press("x alt+w");
+        typed += 'x';
+        EXPECT_TRUE(fileBecomes("a.c", typed + "one\n")) << each.way;
+        press("Escape Escape");
+    }
+}
+
+TEST_F(RealDesktop, HelpAskedFromTheMenuBarGivesTheKeysBackToTheDocument) {
+    work.write("a.c", "one\n");
+    startEditor({"a.c"}, "a.c");
+
+    // On an item of an open menu, and on the lit title itself.
+    press("F10 f Down Down F1");
+    ASSERT_TRUE(focusComesTo("Kelm Manual"));
+    press("Escape");
+    ASSERT_TRUE(focusComesTo("a.c"));
+    press("x alt+w");
+    ASSERT_TRUE(fileBecomes("a.c", "xone\n"));
+
+    press("F10 F1");
+    ASSERT_TRUE(focusComesTo("Contents - Kelm Manual"));
+    press("Escape");
+    ASSERT_TRUE(focusComesTo("a.c"));
+    press("F10 Escape y alt+w");
+    EXPECT_TRUE(fileBecomes("a.c", "xyone\n"));
+}
+
 TEST_F(RealDesktop, EnteringADirectoryInTheFileDialogLeavesNoCompletionsOpen) {
     work.write("a.c", "one\n");
     work.write("sub dir/b.c", "two\n");

@@ -137,6 +137,35 @@ TEST_F(MainFrameTest, TheNextRunBeginsWhereThisOneEnded) {
     EXPECT_EQ(frame().screenRect(), bounds);
 }
 
+TEST_F(MainFrameTest, AFailureAtStartUpStaysInSightUntilTheUserActs) {
+    const std::pair<const char*, std::function<void()>> acts[] = {
+        {"a key", [&] { desktop.press("Down"); }},
+        {"a click",
+         [&] {
+             desktop.click(window(), {5, 5});
+         }},
+        {"a command", [&] { run(Command::MoveLineDown); }},
+    };
+    for (const auto& [act, perform] : acts) {
+        home.write("kConfig/KelmTool.INF", "not a list of tools");
+        restart({work.write("a.c", "one\n")});
+        EXPECT_THAT(status(), HasSubstr("KelmTool.INF")) << act;
+        open("b.c", "two\n");
+        EXPECT_THAT(status(), HasSubstr("KelmTool.INF")) << act;
+
+        perform();
+        open("c.c", "three\n");
+        EXPECT_EQ(status(), work.path("c.c")) << act;
+    }
+
+    // Once the editor has started, a failure gives way to the next message.
+    std::filesystem::remove(home.path("kConfig/KelmTool.INF"));
+    restart({work.path("a.c")});
+    frame().processor().loadKeymap("Missing");
+    open("d.c", "four\n");
+    EXPECT_EQ(status(), work.path("d.c"));
+}
+
 TEST_F(MainFrameTest, StartupFilesWaitForARunThatRestoresThem) {
     const auto restartRestoring = [this](bool restoreFiles) {
         configuration().restoreFiles = restoreFiles;

@@ -20,7 +20,8 @@ TEST(TextLine, ConvertsBetweenIndexesAndColumns) {
 
 TEST(TextLine, KeepsTheCursorWithinItsLimits) {
     LooseDocument document;
-    for (const auto& [asked, given] : {std::pair{1024, 1024}, {1025, 1023}, {-3, 0}}) {
+    for (const auto& [asked, given] :
+         {std::pair{1024, 1024}, {1025, 1024}, {5000, 1024}, {-3, 0}}) {
         document.cursorLine().moveCursor(asked);
         EXPECT_EQ(document.cursorLine().cursorIndex(), given);
     }

@@ -45,6 +45,9 @@ FramePeer::FramePeer()
         }
     });
     Application::Peer::current->input.setFrame(*widget);
+    Application::Peer::current->input.setMenuBarHolding([this] { return menuBarHoldsKeys(); });
+    userActed_ =
+        Application::Peer::current->input.userActed.connect([this] { frame().userActed.raise(); });
     qApp->installEventFilter(this);
 }
 
@@ -63,10 +66,16 @@ bool FramePeer::eventFilter(QObject* receiver, QEvent* event) {
     if (!receiver->isWidgetType() || !window || closed) return false;
     const auto& target = static_cast<QWidget&>(*receiver);
     switch (event->type()) {
-        case QEvent::KeyPress:
-            return target.window() == widget &&
-                   handleUnboundKey(keyEventOf(static_cast<QKeyEvent&>(*event)).stroke);
-        case QEvent::MouseButtonPress: children.activateChildAround(target); return false;
+        case QEvent::KeyPress: {
+            if (target.window() != widget) return false;
+            const KeyStroke stroke = keyEventOf(static_cast<QKeyEvent&>(*event)).stroke;
+            return (&target == mainWindow().menuBar() && handleMenuBarKey(stroke)) ||
+                   handleUnboundKey(stroke);
+        }
+        case QEvent::MouseButtonPress:
+            noteClick(target);
+            children.activateChildAround(target);
+            return false;
         default: return &target == widget && handleFrameEvent(*event);
     }
 }
@@ -82,6 +91,10 @@ bool FramePeer::handleFrameEvent(QEvent& event) {
             showTitle();
             return true;
         case QEvent::ActivationChange:
+            // A bar whose title went out as the frame was left must not keep the keys on return.
+            if (widget->isActiveWindow()) {
+                QTimer::singleShot(0, this, [this] { menuBarHoldsKeys(); });
+            }
             post([active = widget->isActiveWindow()](FrameWindow& frame) {
                 frame.activationChanged.raise(active);
             });

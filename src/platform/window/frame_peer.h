@@ -49,12 +49,18 @@ private:
     bool handleUnboundKey(KeyStroke stroke);
     bool openMenuWithMnemonic(Key key);
     void selectMenuBar();
+    bool menuBarHoldsKeys();
+    void takeKeysFromMenuBar();
+    void noteClick(const QWidget& target);
+    bool handleMenuBarKey(KeyStroke stroke);
     void openMenu(QAction& title);
     void fillPopup(PopupMenu& popup, int position);
     void notePlacement(bool byDesktop);
     void acceptDrop(QDropEvent& event) const;
 
     Connection childrenChanged_;
+    Connection userActed_;
+    QPointer<QWidget> keysLentBy_;  ///< Had the keys before F10 lent them to the menu bar.
     QTimer placementSettling_;
 };
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -30,6 +31,7 @@ void FramePeer::follow(PopupMenu& popup) {
     });
     connect(&popup, &QMenu::aboutToHide, this, [this] { frame().menuClosed.raise(); });
     popup.onHelp = [this](std::optional<Command> command) {
+        takeKeysFromMenuBar();
         post([command](FrameWindow& frame) { frame.onMenuHelp(command); });
     };
 }
@@ -65,10 +67,51 @@ void FramePeer::selectMenuBar() {
     QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
     QObject* bar = mainWindow().menuBar();
+    if (QApplication::focusWidget() != bar) keysLentBy_ = QApplication::focusWidget();
     bar->setProperty(menuBarSelecting, true);
     bar->eventFilter(&mainWindow(), &press);
     bar->eventFilter(&mainWindow(), &release);
     bar->setProperty(menuBarSelecting, {});
+}
+
+/// A bar that shows nothing lit gives the keys back, whichever way its title went out: a click on
+/// its empty part, a menu closed by its title, a return from another window.
+bool FramePeer::menuBarHoldsKeys() {
+    const QMenuBar* bar = mainWindow().menuBar();
+    if (!bar->hasFocus()) return false;
+    if (bar->activeAction()) return true;
+    takeKeysFromMenuBar();
+    return false;
+}
+
+/// Leaving the bar lets it go back to its mouse-only ways, as Escape does.
+void FramePeer::takeKeysFromMenuBar() {
+    QMenuBar* bar = mainWindow().menuBar();
+    if (mainWindow().focusWidget() != bar) return;
+    if (keysLentBy_ && keysLentBy_->window() == widget && keysLentBy_->isVisible()) {
+        keysLentBy_->setFocus(Qt::MenuBarFocusReason);
+    } else {
+        children.assertActive();
+    }
+    if (mainWindow().focusWidget() == bar) bar->clearFocus();
+}
+
+/// A click elsewhere in the frame ends the bar's hold at once; one on the bar or in its menus
+/// may have left nothing on it lit, which shows only once Qt has handled it.
+void FramePeer::noteClick(const QWidget& target) {
+    const QMenuBar* bar = mainWindow().menuBar();
+    if (mainWindow().focusWidget() != bar) return;
+    if (target.window() == widget && &target != bar) return takeKeysFromMenuBar();
+    QTimer::singleShot(0, this, [this] { menuBarHoldsKeys(); });
+}
+
+/// F1 on a lit title asks for help as it does on a menu item, and the bar lets go as the menu would
+/// close.
+bool FramePeer::handleMenuBarKey(KeyStroke stroke) {
+    if (stroke != KeyStroke{functionKey(1)}) return false;
+    takeKeysFromMenuBar();
+    post([](FrameWindow& frame) { frame.onMenuHelp(std::nullopt); });
+    return true;
 }
 
 void FramePeer::openMenu(QAction& title) {

@@ -81,6 +81,9 @@ public:
     /// The frame has gained or lost the desktop's focus.
     Signal<bool> activationChanged;
 
+    /// The user pressed a key or a mouse button in one of the program's windows, or gave a command.
+    Signal<> userActed;
+
 protected:
     /// The popup at that position is about to open: the time to enable and check its items.
     virtual void onInitMenuPopup(int /*position*/) {}

@@ -1,7 +1,6 @@
 #include "platform/window/input_router.h"
 
 #include <QApplication>
-#include <QMenuBar>
 
 #include "platform/window/application_peer.h"
 #include "platform/window/qt_keys.h"
@@ -18,10 +17,14 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
             event->accept();
             return true;
         case QEvent::KeyPress:
+            userActed.raise();
+            return routeKey(static_cast<QWindow*>(receiver), static_cast<QKeyEvent&>(*event));
         case QEvent::KeyRelease:
             return routeKey(static_cast<QWindow*>(receiver), static_cast<QKeyEvent&>(*event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            userActed.raise();
+            return isForFrame(receiver) && routeMouse(*event);
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
         case QEvent::Wheel: return isForFrame(receiver) && routeMouse(*event);
@@ -37,11 +40,6 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
 
 bool InputRouter::isForFrame(const QObject* receiver) const {
     return frame_ && receiver == frame_->windowHandle() && !QApplication::activePopupWidget();
-}
-
-/// Its keys choose a menu, as in an open one.
-bool InputRouter::isMenuBarSelected() const {
-    return qobject_cast<const QMenuBar*>(QApplication::focusWidget());
 }
 
 /// The desktop takes a moment to hand the keyboard back to the frame.
@@ -63,7 +61,7 @@ bool InputRouter::routeKey(const QWindow* receiver, QKeyEvent& event) {
         holdBack(event);
         return true;
     }
-    if (!isForFrame(receiver) || isMenuBarSelected()) {
+    if (!isForFrame(receiver) || (menuBarHolds_ && menuBarHolds_())) {
         releaseOfferedKeys();
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <set>
 
 #include "platform/window/application.h"
@@ -17,6 +18,10 @@ namespace kelm {
 class InputRouter : public QObject {
 public:
     void setFrame(QWidget& frame) { frame_ = &frame; }
+    /// Answers whether the frame's menu bar has the keys, as a menu that is open has them.
+    void setMenuBarHolding(std::function<bool()> holdsKeys) {
+        menuBarHolds_ = std::move(holdsKeys);
+    }
     void setKeyFilter(Application::KeyFilter filter) { keyFilter_ = std::move(filter); }
 
     /// A key that was pressed during a long operation counts as down until its turn has come.
@@ -24,12 +29,14 @@ public:
 
     bool frameHasKeyboard() const { return isForFrame(QGuiApplication::focusWindow()); }
 
+    /// A key or a mouse button went down, in any of the program's windows.
+    Signal<> userActed;
+
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
     bool isForFrame(const QObject* receiver) const;
-    bool isMenuBarSelected() const;
     bool isEndedDialog(const QWindow* window) const;
     bool routeKey(const QWindow* receiver, QKeyEvent& event);
     bool routeMouse(const QEvent& event);
@@ -46,6 +53,7 @@ private:
     QPointer<QWidget> frame_;
     QPointer<QWindow> openingDialog_;  ///< Shown, but not yet given the keyboard by the desktop.
     Application::KeyFilter keyFilter_;
+    std::function<bool()> menuBarHolds_;
     std::set<Key> keysDown_;
     std::set<Key> keysOffered_;  ///< Down, as far as the key filter knows.
     std::multiset<Key> keysHeldBack_;

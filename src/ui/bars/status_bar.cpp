@@ -22,7 +22,11 @@ constexpr int scrollLockPaneWidth = 40;
 StatusBar::StatusBar(FrameWindow& frame, Edge edge, int thickness, StatusOptions options)
     : ToolBar(frame, edge, thickness),
       messagePane_(addGroup<ShareGroup>(Placement::Share, Border::Sunken).add<StatusPane>()),
-      tick_(tickInterval, [this] { onTick(); }) {
+      tick_(tickInterval, [this] { onTick(); }),
+      beforeUserActs_(frame.userActed.connect([this] {
+          holdsFailure_ = false;
+          beforeUserActs_.reset();
+      })) {
     const auto addKeyPane = [this](int width, Key key, std::string_view text) {
         keyPanes_.push_back(&addPane<KeyStatePane>(width, key, text));
     };
@@ -33,6 +37,9 @@ StatusBar::StatusBar(FrameWindow& frame, Edge edge, int thickness, StatusOptions
 }
 
 void StatusBar::showMessage(std::string_view text, Clearing clearing) {
+    const bool failure = clearing == Clearing::Stays && !text.empty();
+    if (holdsFailure_ && !failure) return;
+    if (failure && startingUp_ && beforeUserActs_) holdsFailure_ = true;
     clearing_ = clearing;
     shownAt_ = runningTime();
     if (text == message_) return;

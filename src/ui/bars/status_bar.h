@@ -36,6 +36,11 @@ public:
 
     void setUse24Hour(bool use24Hour);
 
+    /// A failure reported until then stays in sight until the user's first key, click or command,
+    /// whatever the start-up shows after it, such as the path of the first document. Later ones
+    /// give way to the next message.
+    void endStartUp() { startingUp_ = false; }
+
 protected:
     /// In a border of its own, next from the far end.
     template <typename Control, typename... Arguments>
@@ -54,6 +59,10 @@ private:
     Milliseconds shownAt_{};
     Milliseconds paintedAt_{};
     Timer tick_;
+
+    bool startingUp_ = true;
+    bool holdsFailure_ = false;
+    Connection beforeUserActs_;
 };
 
 }  // namespace kelm

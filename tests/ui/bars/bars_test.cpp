@@ -119,6 +119,23 @@ TEST_F(Bars, OnlyMessagesThatClearThemselvesExpire) {
     EXPECT_EQ(statusBar.shownText(), "Lasting");
 }
 
+TEST_F(Bars, AFailureBeforeTheUsersFirstKeyGivesWayOnlyToAnother) {
+    statusBar.showMessage("First failure", Clearing::Stays);
+    statusBar.showMessage("/work/a.c", Clearing::Automatic);
+    statusBar.showMessage("", Clearing::Stays);
+    EXPECT_EQ(statusBar.shownText(), "First failure");
+    statusBar.showMessage("Second failure", Clearing::Stays);
+    statusBar.showMessage("/work/a.c", Clearing::Automatic);
+    EXPECT_EQ(statusBar.shownText(), "Second failure");
+
+    desktop.press("Shift");
+    statusBar.showMessage("/work/a.c", Clearing::Automatic);
+    EXPECT_EQ(statusBar.shownText(), "/work/a.c");
+    statusBar.showMessage("Later failure", Clearing::Stays);
+    statusBar.showMessage("/work/b.c", Clearing::Automatic);
+    EXPECT_EQ(statusBar.shownText(), "/work/b.c");
+}
+
 TEST_F(Bars, PanesKeepTheirFormats) {
     statusBar.showLineColumn(0, 11);
     EXPECT_EQ(statusBar.positionText(), " L:00001 C:0012");
