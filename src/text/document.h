@@ -72,7 +72,7 @@ public:
     const TextLine& cursorLine() const { return lines_.lineAt(cursorLine_); }
     TextPoint cursorPoint() const { return {cursorLine().displayColumn(), cursorLine_}; }
 
-    /// Past the last line this first appends an empty one, which is neither a change nor undone.
+    /// Past the last line this first appends an empty one, a change that undo takes back.
     TextLine& cursorLineForEdit();
 
     /// Keeps the display column. A number outside the document leads past its last line.

@@ -14,7 +14,6 @@ bool Document::deleteMark() {
             removeLine(number);
         }
         gotoLineColumn(lines.first, column);
-        makeReal(cursorLine_);
         return true;
     }
 

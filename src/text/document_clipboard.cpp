@@ -27,12 +27,15 @@ std::vector<std::string_view> piecesOf(std::string_view text) {
 
 bool Document::copyMark() {
     if (!hasMark()) return false;
-    const bool severalLines = markLines().first < markLines().last;
     const LineRange lines = linesToCopy();
+    // One line goes without its line end, unless it is an empty line, which would be no text.
+    const bool lineEnds = markLines().first < markLines().last ||
+                          (mark_.type == MarkType::Line && lines.first < lineCount() &&
+                           lineAt(lines.first).length() == 0);
     std::string text;
     for (int number = lines.first; number <= lines.last; ++number) {
         text += markedPiece(number);
-        if (severalLines) text += lineEnd;
+        if (lineEnds) text += lineEnd;
         if (text.size() > clipboardLimit) {
             reporter_.showNotice(message(Text::MarkTooLarge, std::to_string(number - lines.first)));
             return false;
@@ -53,12 +56,18 @@ bool Document::paste() {
     std::ranges::replace(text, '\0', ' ');
     const MarkType type = clipboard_.markType();
     const std::vector<std::string_view> pieces = piecesOf(text);
+    const bool endsInLineEnd = text.ends_with(lineEnd);
     const BulkOperation bulk(*this);
     return undoManager_.allOrNothing([&] {
         if (type == MarkType::Column) return pasteColumn(pieces);
         if (type == MarkType::Line) return pasteLines(pieces);
-        if (options_.insertAfterCursor && cursorLine().isCursorAtStart()) return pasteLines(pieces);
-        return pasteStream(pieces, text.ends_with(lineEnd));
+        if (options_.insertAfterCursor && cursorLine().isCursorAtStart()) {
+            // A stream that ends at the start of a line holds none of that line.
+            const bool endsAtLineStart =
+                endsInLineEnd && pieces.size() > 1 && pieces.back().empty();
+            return pasteLines(std::span(pieces).first(pieces.size() - (endsAtLineStart ? 1 : 0)));
+        }
+        return pasteStream(pieces, endsInLineEnd);
     });
 }
 
@@ -98,7 +107,7 @@ bool Document::pasteLines(std::span<const std::string_view> pieces) {
 bool Document::pasteColumn(std::span<const std::string_view> pieces) {
     const TextPoint start = cursorPoint();
     for (const std::string_view piece : pieces) {
-        if (!cursorLineForEdit().typeString(piece)) return false;
+        if (!cursorLine().typeString(piece)) return false;
         gotoLineColumn(cursorLine_ + 1, start.column);
     }
     if (!options_.briefCursor) gotoLineColumn(start.line, start.column);
@@ -106,10 +115,18 @@ bool Document::pasteColumn(std::span<const std::string_view> pieces) {
 }
 
 /// A stream of several lines is copied with a line end after its last piece, which is where the
-/// rest of the broken line joins it again.
+/// rest of the broken line joins it again. Past the last line there is no rest: the first piece
+/// becomes a line of its own.
 bool Document::pasteStream(std::span<const std::string_view> pieces, bool endsInLineEnd) {
-    if (!cursorLineForEdit().typeString(pieces.front())) return false;
-    if (pieces.size() > 1 || endsInLineEnd) enter();
+    const bool breaks = pieces.size() > 1 || endsInLineEnd;
+    TextLine& line = cursorLine();
+    if (breaks && cursorLine_ == lineCount()) {
+        if (!insertLine(line.paddingTo(line.cursorIndex()).append(pieces.front()))) return false;
+        cursorDown();
+    } else {
+        if (!line.typeString(pieces.front())) return false;
+        if (breaks) enter();
+    }
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         if (endsInLineEnd && i + 1 == pieces.size()) return cursorLine().typeString(pieces[i]);
         if (!insertLine(pieces[i])) return false;

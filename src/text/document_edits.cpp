@@ -24,7 +24,6 @@ int wrapPointOf(const TextLine& line) {
 
 bool Document::insertLine(std::string_view text) {
     if (!fits(static_cast<int>(text.size()))) return false;
-    makeReal(cursorLine_);
     undoManager_.record(InsertLineAction{cursorLine_, std::string(text)});
     return true;
 }
@@ -58,12 +57,13 @@ void Document::splitCursorLine() {
 
 void Document::enter(bool force) {
     if (!isInsertMode() && !force) return gotoLineIndex(cursorLine_ + 1, 0);
-    if (!cursorLine().isCursorWithin()) {
+    const bool pastLastLine = cursorLine_ == lineCount();
+    if (!pastLastLine && !cursorLine().isCursorWithin()) {
         gotoLineIndex(cursorLine_ + 1, 0);
         insertEmptyLineAbove();
         return;
     }
-    if (cursorLine().isCursorAtStart()) {
+    if (pastLastLine || cursorLine().isCursorAtStart()) {
         insertEmptyLineAbove();
     } else {
         splitCursorLine();
@@ -108,11 +108,12 @@ bool Document::replaceChars(int number, int index, int count, std::string_view t
     return true;
 }
 
-/// Recorded actions stay valid, since an empty line at the end moves no other.
+/// An edit of its own, which undo takes back with the edit that needed it. Recorded actions stay
+/// valid, since an empty line at the end moves no other.
 void Document::makeReal(int number) {
     if (number != lineCount()) return;
     const int index = lineAt(number).cursorIndex();
-    apply(InsertLineAction{number});
+    undoManager_.record(InsertLineAction{number, {}});
     lines_.lineAt(number).cursorIndex_ = index;
 }
 

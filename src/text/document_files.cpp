@@ -58,7 +58,6 @@ bool Document::insertFile(std::string_view path, int number) {
     {
         const BulkOperation bulk(*this);
         moveToLine(number);
-        makeReal(cursorLine_);
         const int startLine = cursorLine_;
         insertLines(std::vector<std::string_view>(texts.begin(), texts.end()));
         moveToLine(startLine);

@@ -49,6 +49,10 @@ protected:
             openWithCursor(one.before);
             perform(one.steps);
             EXPECT_EQ(textWithCursor(), one.after) << one.name;
+            while (document().undoManager().undo()) {
+            }
+            EXPECT_EQ(textWithCursor(), one.before) << one.name << " (undone)";
+            EXPECT_FALSE(document().isModified()) << one.name << " (undone)";
             options = defaults;
         }
     }

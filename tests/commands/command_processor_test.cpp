@@ -120,10 +120,7 @@ TEST_F(Processor, WhateverWasDoneCanBeUndone) {
         runAtRandom(500, random);
         while (document().undoManager().undo()) {
         }
-
-        // The empty lines that editing past the end adds are not taken back.
-        const std::string after = text();
-        EXPECT_EQ(after.substr(0, after.find_last_not_of('\n') + 1), before) << round;
+        EXPECT_EQ(text(), before) << round;
         EXPECT_FALSE(document().isModified());
     }
 }

@@ -34,7 +34,7 @@ TEST_F(Editing, Templates) {
         {"f(", R"(f(\x)\)"},
     });
     check({
-        {"all four escapes", "   if|", {Typed{" "}}, "   if (|) {\n      body;\n   }\n"},
+        {"all four escapes", "   if|", {Typed{" "}}, "   if (|) {\n      body;\n   }"},
         {"are one undo step", "x if|\ny", {Typed{" "}, Undo}, "x if|\ny"},
         {"delimiters at the end belong to the name", "x=f(|", {Typed{" "}}, R"(x=f(\x)\|)"},
         {"not within a word", "if|fy", {Typed{" "}}, "if |fy"},
@@ -56,6 +56,19 @@ TEST_F(Editing, Enter) {
         {"opens behind the cursor", " a|b", {EnterOpen}, " a|\n b"},
         {"opens below", " a|b\nz", {EnterNext, Typed{"c"}}, " ab\n c|\nz", overwriting},
         {"opens above", "|ab", {EnterNext}, "\n|ab"},
+    });
+}
+
+TEST_F(Editing, AtTheEndsOfTheDocument) {
+    check({
+        {"Enter on the last line adds one",
+         "alpha\n|beta",
+         {Keys{"Ctrl+PageDown Up End Return"}},
+         "alpha\nbeta\n|"},
+        {"Enter past it adds one", "a|", {Keys{"Ctrl+PageDown Return"}}, "a\n\n|"},
+        {"and so does opening one", "a|b", {EnterNext}, "ab\n|", overwriting},
+        {"typing past it", "|a", {Keys{"Ctrl+PageDown"}, Typed{"x"}}, "a\nx|"},
+        {"a closed block", "f() {|", {Enter}, "f() {\n\t|\n}"},
     });
 }
 

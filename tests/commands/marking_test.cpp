@@ -42,6 +42,46 @@ TEST_F(Marking, Clipboard) {
     });
 }
 
+TEST_F(Marking, EmptyLinesAndTheLastLineCutAndPasteBack) {
+    const auto insertingAfter = [](Options& options) { options.insertAfterCursor = true; };
+    check({
+        {"an empty line", "one\n|\ntwo", {Keys{"Alt+L Shift+Del Ctrl+V"}}, "one\n\n|two"},
+        {"its copy", "one\n|\ntwo", {Keys{"Alt+L Ctrl+C Down Ctrl+V"}}, "one\n\n\n|two"},
+        {"a stream over empty lines",
+         "a\n|\n\nb",
+         {Keys{"Alt+M Down Down Shift+Del Ctrl+V"}},
+         "a\n\n\n|b"},
+        {"a column past the end",
+         "|\n\nx",
+         {Keys{"Alt+C Down Down Right Ctrl+C Ctrl+PageDown Ctrl+V Ctrl+PageUp"}},
+         "|\n\nx\n \n \nx"},
+        {"a stream pasted past the end",
+         "a\n|b",
+         {Keys{"Alt+M Down Ctrl+C Ctrl+PageDown Ctrl+V Ctrl+PageUp"}},
+         "|a\nb\nb"},
+        {"a stream of whole lines",
+         "a\n|b\nc\nd",
+         {Keys{"Alt+M Down Ctrl+C Ctrl+V Ctrl+PageUp"}},
+         "|a\nb\nc\nb\nd",
+         insertingAfter},
+        {"a line pasted past the end",
+         "|a\nb",
+         {Keys{"Ctrl+C Ctrl+PageDown Ctrl+V Ctrl+PageUp"}},
+         "|a\nb\na"},
+        {"the last lines",
+         "a\n|b\nc",
+         {Keys{"Alt+L Down Shift+Del Ctrl+V Ctrl+PageUp"}},
+         "|a\nb\nc"},
+        {"all lines", "a\nb|", {MarkSelectAll, Keys{"Shift+Del Ctrl+V Ctrl+PageUp"}}, "|a\nb"},
+    });
+}
+
+TEST_F(Marking, AnEmptyLineReachesOtherProgramsAsALine) {
+    openWithCursor("one\n|\ntwo");
+    desktop.press("Alt+L Ctrl+C");
+    EXPECT_EQ(desktop.clipboardText(), "\n");
+}
+
 TEST_F(Marking, ACutThatIsTooLargeKeepsTheTextAndTheMark) {
     std::string contents;
     while (contents.size() < 60'000) {

@@ -23,12 +23,28 @@ TEST_F(RealDesktop, EditsAndSavesAFile) {
 }
 
 TEST_F(RealDesktop, SharesTheClipboardWithOtherPrograms) {
-    work.write("a.txt", "caf\xE9\n");
+    const auto clipboardHolds = [](const std::string& text) {
+        return eventually([&] {
+            return OutsideProgram({"xclip", "-out", "-selection", "clipboard"}).output() == text;
+        });
+    };
+    work.write("a.txt",
+               "caf\xE9\nna\xC3\xAFve \xE2\x82\xAC"
+               "5\n");
     startEditor({"a.txt"}, "a.txt");
     press("ctrl+c");
-    EXPECT_TRUE(eventually([] {
-        return OutsideProgram({"xclip", "-out", "-selection", "clipboard"}).output() == "café\n";
-    }));
+    EXPECT_TRUE(clipboardHolds("café\n"));
+    press("Down ctrl+c");
+    EXPECT_TRUE(clipboardHolds("naïve €5\n"));
+
+    OutsideProgram(
+        {"sh", "-c", "printf '\\303\\251\\n' | xclip -in -selection clipboard >/dev/null"})
+        .output();
+    ASSERT_TRUE(clipboardHolds("é\n"));
+    press("ctrl+v alt+w");
+    EXPECT_TRUE(fileBecomes("a.txt",
+                            "caf\xE9\n\xC3\xA9\nna\xC3\xAFve \xE2\x82\xAC"
+                            "5\n"));
 }
 
 TEST_F(RealDesktop, ASecondStartHandsItsFileOver) {

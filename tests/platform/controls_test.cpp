@@ -106,6 +106,25 @@ TEST_F(ControlsTest, StylesHoldForWhatIsTypedAndPasted) {
     }
 }
 
+TEST_F(ControlsTest, TheClipboardCarriesTheBytesOfAField) {
+    const std::string bytes = "na\xC3\xAFve";
+    for (const Sample field : {Combo, Path}) {
+        hostClipboard().put(bytes, "other", "");
+        user.type(field, "");
+        user.press(characterKey('V'), ShiftState::Control);
+        EXPECT_EQ(user.text(field), bytes);
+        user.type(field, "");
+        user.chooseFromContextMenu(field, "Paste");
+        EXPECT_EQ(user.text(field), bytes);
+
+        hostClipboard().put("", "other", "");
+        user.press(characterKey('A'), ShiftState::Control);
+        user.press(characterKey('X'), ShiftState::Control);
+        EXPECT_EQ(user.text(field), "");
+        EXPECT_EQ(hostClipboard().text(), bytes);
+    }
+}
+
 TEST_F(ControlsTest, HandlersHearNothingOfWhatTheProgramChanges) {
     dialog.text.setText("a");
     dialog.combo.add("one");

@@ -8,17 +8,12 @@
 namespace kelm {
 namespace {
 
-/// An empty line that was appended to edit past the last one is no change.
-std::string withoutEmptyEnd(std::string text) {
-    return text.erase(text.find_last_not_of('\n') + 1);
-}
-
 std::string textIn(const Document& document) {
     std::string text;
     for (int number = 0; number < document.lineCount(); ++number) {
         text.append(document.lineAt(number).text()) += '\n';
     }
-    return withoutEmptyEnd(text);
+    return text;
 }
 
 std::string textIn(const std::string& path, const Options& options) {
@@ -26,7 +21,7 @@ std::string textIn(const std::string& path, const Options& options) {
     RecordingReporter reporter;
     DocumentFile(path, options)
         .readLines([&](std::string_view line) { text.append(line) += '\n'; }, reporter);
-    return withoutEmptyEnd(text);
+    return text;
 }
 
 std::string toText(Rect area) {

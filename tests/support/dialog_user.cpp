@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 #include "platform/controls/widgets/combo_widget.h"
@@ -169,6 +171,25 @@ void DialogUser::doubleClick(ControlId id, int index) {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, pointAt(*list, index));
     }
     settle();
+}
+
+void DialogUser::chooseFromContextMenu(ControlId id, std::string_view item) {
+    QLineEdit* edit = lineEditOf(reach(peer_->dialog, id));
+    ASSERT_TRUE(edit) << "Control " << id.value << " has no menu of its own";
+    QContextMenuEvent event(QContextMenuEvent::Mouse, edit->rect().center(),
+                            edit->mapToGlobal(edit->rect().center()));
+    QApplication::sendEvent(edit, &event);
+    settle();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu) << "No menu opened";
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove('&').section('\t', 0, 0) != QString::fromUtf8(item)) continue;
+        menu->close();
+        action->trigger();
+        return settle();
+    }
+    menu->close();
+    ADD_FAILURE() << "There is no menu item " << item;
 }
 
 void DialogUser::focus(ControlId id) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDropEvent>
 #include <QMenuBar>
@@ -193,6 +194,14 @@ void TestDesktop::dropFiles(const Window& window, const std::vector<std::string>
     QCoreApplication::sendEvent(widget->window()->windowHandle(), &enter);
     QCoreApplication::sendEvent(widget->window()->windowHandle(), &drop);
     settle();
+}
+
+std::string TestDesktop::clipboardText() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void TestDesktop::setClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
 }
 
 std::string TestDesktop::captionOf(const Window& window) const {

@@ -76,6 +76,13 @@ public:
     void requestClose(const Window& window);
     void dropFiles(const Window& window, const std::vector<std::string>& paths);
 
+    /// The clipboard's text as other programs take and give it: UTF-8, with LF line ends.
+    std::string clipboardText() const;
+    void setClipboardText(std::string_view text);
+
+    /// As a keeper of the clipboard does, that takes over the text alone when it changes.
+    void keepClipboardText() { setClipboardText(clipboardText()); }
+
     /// The caption as the desktop shows it.
     std::string captionOf(const Window& window) const;
 

@@ -18,7 +18,7 @@ TEST(DocumentBlocks, CopiesWritesAndCutsEachShape) {
         const char* left;
     } cases[] = {
         {Line, {2, 1}, {2, 1}, "g", "abcdef\n|\thijk"},
-        {Line, {0, 1}, {0, 3}, "g\r\n\thijk\r\n", "abcdef\n|"},
+        {Line, {0, 1}, {0, 3}, "g\r\n\thijk\r\n", "abcdef\n^|"},
         {Stream, {8, 0}, {4, 0}, "ef  ", "abcd|\ng\n\thijk"},
         {Stream, {5, 0}, {6, 2}, "f\r\ng\r\n\thi\r\n", "abcde|jk"},
         {Cua, {2, 0}, {3, 1}, "cdef\r\ng\r\n", "ab|\n\thijk"},

@@ -31,11 +31,7 @@ protected:
         }
     }
 
-    /// Without the empty lines at its end, which undo may leave behind.
-    std::string text() const {
-        const std::string text = document.text();
-        return text.substr(0, text.find_last_not_of('\n') + 1);
-    }
+    std::string text() const { return document.text(); }
 
     void checkSoundness() const {
         ASSERT_LE(document.cursorLineIndex(), document.lineCount());

@@ -76,12 +76,15 @@ TEST_F(UndoManagerTest, ARefusedEditLeavesNoStep) {
     EXPECT_FALSE(document.isModified());
 }
 
-TEST_F(UndoManagerTest, LeavesALineThatWasMadeReal) {
+TEST_F(UndoManagerTest, TakesBackALineThatWasMadeReal) {
     document.gotoLastLine();
     type('x');
+    EXPECT_EQ(document.changeCount(), 2);
     history.undo();
-    EXPECT_EQ(document.picture(), "a|b\ncd\n");
+    EXPECT_EQ(document.picture(), "a|b\ncd");
     EXPECT_FALSE(document.isModified());
+    history.redo();
+    EXPECT_EQ(document.picture(), "ab\ncd\n x|");
 }
 
 TEST_F(UndoManagerTest, CountsPastSixteenBits) {

@@ -20,11 +20,17 @@ const QMimeData* contents() {
     return QGuiApplication::clipboard()->mimeData();
 }
 
+/// Other programs see the bytes as UTF-8 where they are valid UTF-8, else as Windows-1252, and
+/// their own text comes in as UTF-8. So a text that went out as Windows-1252 would come back
+/// changed if only its characters were kept: hence the exact bytes beside them, and the memory of
+/// the last offer for a keeper of the clipboard that takes over the text alone.
 class HostClipboard : public Clipboard {
 public:
     void put(std::string_view text, std::string_view format, std::string_view data) override {
+        offeredBytes_ = text;
+        offeredText_ = displayToQt(text).replace("\r\n", "\n");
         auto offer = std::make_unique<QMimeData>();
-        offer->setText(documentToQt(text).replace("\r\n", "\n"));
+        offer->setText(offeredText_);
         offer->setData(mimeTypeOf(exactText), QByteArrayView(text).toByteArray());
         offer->setData(mimeTypeOf(format), QByteArrayView(data).toByteArray());
         QGuiApplication::clipboard()->setMimeData(offer.release());
@@ -35,7 +41,9 @@ public:
     std::optional<std::string> text() const override {
         if (auto exact = data(exactText)) return exact;
         if (!hasText()) return std::nullopt;
-        return documentFromQt(contents()->text().replace("\r\n", "\n").replace("\n", "\r\n"));
+        const QString text = contents()->text();
+        if (text == offeredText_) return offeredBytes_;
+        return QString(text).replace("\r\n", "\n").replace("\n", "\r\n").toStdString();
     }
 
     std::optional<std::string> data(std::string_view format) const override {
@@ -43,6 +51,10 @@ public:
         if (!contents() || !contents()->hasFormat(type)) return std::nullopt;
         return contents()->data(type).toStdString();
     }
+
+private:
+    std::string offeredBytes_;
+    QString offeredText_;
 };
 
 }  // namespace

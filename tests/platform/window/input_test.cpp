@@ -164,5 +164,26 @@ TEST_F(Input, TheClipboardKeepsEveryByte) {
     EXPECT_EQ(hostClipboard().data("Other"), std::nullopt);
 }
 
+TEST_F(Input, OtherProgramsGetUtf8WhereTheBytesAreUtf8AndGiveUtf8) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"na\xC3\xAFve \xC5\x82\xC3\xB3"
+         "d\xC5\xBA \xE2\x82\xAC"
+         "5\r\n",
+         "na\xC3\xAFve \xC5\x82\xC3\xB3"
+         "d\xC5\xBA \xE2\x82\xAC"
+         "5\n"},
+        {"caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},
+    };
+    for (const auto& [bytes, seen] : cases) {
+        hostClipboard().put(bytes, "Mark", "");
+        EXPECT_EQ(desktop.clipboardText(), seen);
+        desktop.keepClipboardText();
+        EXPECT_EQ(hostClipboard().text(), bytes);
+    }
+
+    desktop.setClipboardText("\xC3\xA9\n\xE2\x82\xAC");
+    EXPECT_EQ(hostClipboard().text(), "\xC3\xA9\r\n\xE2\x82\xAC");
+}
+
 }  // namespace
 }  // namespace kelm

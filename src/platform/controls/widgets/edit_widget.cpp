@@ -1,13 +1,20 @@
 #include "platform/controls/widgets/edit_widget.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 
+#include "platform/window/clipboard.h"
 #include "platform/window/qt_text.h"
 
 namespace kelm {
 namespace {
 
 constexpr int frameWidth = 10;
+
+/// Text from a field keeps no shape of its own.
+constexpr std::string_view fieldFormat = "KelmField";
 
 void raiseAsciiLetters(QString& text) {
     for (QChar& character : text) {
@@ -38,6 +45,56 @@ EditWidget::EditWidget(const FieldStyle& style, QWidget* parent)
 
 QSize EditWidget::sizeHint() const {
     return {fieldWidth(*this, style_.width), QLineEdit::sizeHint().height()};
+}
+
+void EditWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) return copyBytes();
+    if (event->matches(QKeySequence::Cut)) return cutBytes();
+    if (event->matches(QKeySequence::Paste)) return pasteBytes();
+    QLineEdit::keyPressEvent(event);
+}
+
+/// Qt's own menu, but for the three that go through the program's clipboard.
+void EditWidget::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [&](const char* label, QKeySequence::StandardKey key, bool enabled,
+                         void (EditWidget::*handler)()) {
+        const QString keyText = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* action =
+            menu->addAction(QLineEdit::tr(label) + (keyText.isEmpty() ? "" : '\t' + keyText));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    const bool writable = !isReadOnly();
+    const bool selected = hasSelectedText() && echoMode() == Normal;
+    add("&Undo", QKeySequence::Undo, writable && isUndoAvailable(), &QLineEdit::undo);
+    add("&Redo", QKeySequence::Redo, writable && isRedoAvailable(), &QLineEdit::redo);
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, writable && selected, &EditWidget::cutBytes);
+    add("&Copy", QKeySequence::Copy, selected, &EditWidget::copyBytes);
+    add("&Paste", QKeySequence::Paste, writable && hostClipboard().hasText(),
+        &EditWidget::pasteBytes);
+    add("Delete", QKeySequence::UnknownKey, writable && hasSelectedText(), &QLineEdit::del);
+    menu->addSeparator();
+    add("Select All", QKeySequence::SelectAll, !text().isEmpty(), &QLineEdit::selectAll);
+    menu->popup(event->globalPos());
+}
+
+void EditWidget::copyBytes() {
+    if (!hasSelectedText() || echoMode() != Normal) return;
+    hostClipboard().put(fieldFromQt(selectedText(), style_), fieldFormat, {});
+}
+
+void EditWidget::cutBytes() {
+    if (isReadOnly() || !hasSelectedText() || echoMode() != Normal) return;
+    copyBytes();
+    del();
+}
+
+void EditWidget::pasteBytes() {
+    const std::optional<std::string> bytes = hostClipboard().text();
+    if (!isReadOnly() && bytes) insert(fieldToQt(*bytes, style_));
 }
 
 /// What was typed or pasted ends at the cursor, so only the text before that is trimmed.

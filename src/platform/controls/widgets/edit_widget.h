@@ -26,7 +26,16 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    /// Through the program's own clipboard, so that the field's bytes come back as they went.
+    void copyBytes();
+    void cutBytes();
+    void pasteBytes();
+
     void conform();
     bool isTooLong(const QString& candidate) const;
 
