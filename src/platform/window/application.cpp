@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <array>
 #include <clocale>
@@ -23,6 +24,8 @@ namespace {
 /// What `chooseDesktop` chose; empty leaves it to Qt. It goes to Qt as a switch rather than through
 /// the environment, which the programs that the editor starts would inherit.
 std::string chosenPlatform;
+
+constexpr unsigned helperStackSize = 256 * 1024;
 
 bool canReachXDisplay() {
     xcb_connection_t* server = xcb_connect(nullptr, nullptr);
@@ -55,6 +58,10 @@ std::unique_ptr<QApplication> connectToDesktop() {
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto host = std::make_unique<QApplication>(count, arguments.data());
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt paints large areas on helper threads, and waits for a helper that could not start. With
+    // little memory left, a stack of the usual size may be more than there is room for.
+    QThreadPool::globalInstance()->setStackSize(helperStackSize);
 
     // Qt's file dialog would leave a file of its own among the settings of other programs.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
