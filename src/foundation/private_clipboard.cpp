@@ -1,6 +1,7 @@
 #include "foundation/private_clipboard.h"
 
 #include "foundation/binary_file.h"
+#include "foundation/memory_shortage.h"
 
 namespace kelm {
 namespace {
@@ -14,6 +15,13 @@ void PrivateClipboard::putText(std::string_view text, MarkType type) {
     data.writeWord(static_cast<int>(type));
     data.writeByte(0);
     clipboard_.put(text, privateFormat, data.bytes());
+}
+
+/// Another program's text may be larger than the memory left, and waiting would not make room.
+std::optional<std::string> PrivateClipboard::text() const {
+    std::optional<std::string> text;
+    runUnlessMemoryRunsOut([&] { text = clipboard_.text(); });
+    return text;
 }
 
 MarkType PrivateClipboard::markType() const {

@@ -17,7 +17,9 @@ public:
     void putText(std::string_view text, MarkType type);
 
     bool hasText() const { return clipboard_.hasText(); }
-    std::optional<std::string> text() const { return clipboard_.text(); }
+
+    /// None also when the text is larger than the memory that is left; the user is then told.
+    std::optional<std::string> text() const;
 
     /// Text from another program counts as lines.
     MarkType markType() const;

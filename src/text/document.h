@@ -273,6 +273,7 @@ private:
     void changeMark(const Mark& mark);
     void setMark(const Mark& mark);
 
+    bool deleteMarkedText();
     Run markedRun(int number) const;
     void forEachMarkedRun(const std::function<void(int number, Run run)>& operation);
     LineRange markedTextLines() const;

@@ -7,6 +7,10 @@ namespace kelm {
 bool Document::deleteMark() {
     if (!hasMark()) return true;
     const BulkOperation bulk(*this);
+    return undoManager_.allOrNothing([this] { return deleteMarkedText(); });
+}
+
+bool Document::deleteMarkedText() {
     if (mark_.type == MarkType::Line) {
         const LineRange lines = markedTextLines();
         const int column = cursorLine().displayColumn();
@@ -18,9 +22,7 @@ bool Document::deleteMark() {
     }
 
     const auto [start, end] = markRange();
-    if (mark_.isStream() && start.line < end.line) {
-        return undoManager_.allOrNothing([this] { return deleteStream(); });
-    }
+    if (mark_.isStream() && start.line < end.line) return deleteStream();
     gotoLineColumn(start.line, start.column);
     forEachMarkedRun(
         [this](int number, Run run) { replaceChars(number, run.index, run.count, {}); });
@@ -29,10 +31,16 @@ bool Document::deleteMark() {
 
 void Document::changeMarkCase(CaseChange change) {
     if (!hasMark()) return;
-    forEachMarkedRun([&](int number, Run run) {
-        const std::string_view text = lineAt(number).text().substr(run.index, run.count);
-        replaceChars(number, run.index, run.count, withCase(text, change));
-    });
+    {
+        const BulkOperation bulk(*this);
+        undoManager_.allOrNothing([&] {
+            forEachMarkedRun([&](int number, Run run) {
+                const std::string_view text = lineAt(number).text().substr(run.index, run.count);
+                replaceChars(number, run.index, run.count, withCase(text, change));
+            });
+            return true;
+        });
+    }
     markFollowsCursor();
 }
 
@@ -51,7 +59,8 @@ bool Document::shiftMark(int count, bool useTab) {
     if (count > 0) {
         const std::string indentation = useTab ? "\t" : std::string(distance, ' ');
         if (!undoManager_.allOrNothing([&] { return indentAt(edge, indentation); })) return false;
-    } else if (distance == 0 || !outdentAt(stop, -distance)) {
+    } else if (distance == 0 ||
+               !undoManager_.allOrNothing([&] { return outdentAt(stop, -distance); })) {
         distance = 0;
     }
 

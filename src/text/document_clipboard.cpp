@@ -55,10 +55,10 @@ bool Document::paste() {
     if (text.empty()) return true;
     std::ranges::replace(text, '\0', ' ');
     const MarkType type = clipboard_.markType();
-    const std::vector<std::string_view> pieces = piecesOf(text);
     const bool endsInLineEnd = text.ends_with(lineEnd);
     const BulkOperation bulk(*this);
     return undoManager_.allOrNothing([&] {
+        const std::vector<std::string_view> pieces = piecesOf(text);
         if (type == MarkType::Column) return pasteColumn(pieces);
         if (type == MarkType::Line) return pasteLines(pieces);
         if (options_.insertAfterCursor && cursorLine().isCursorAtStart()) {

@@ -1,7 +1,6 @@
 #include "text/document_file.h"
 
-#include <new>
-
+#include "foundation/memory_shortage.h"
 #include "foundation/message_buffer.h"
 #include "foundation/reporter.h"
 #include "foundation/text_file_reader.h"
@@ -78,19 +77,11 @@ std::optional<ReadLosses> readAllLines(const std::string& path, const Options& o
 }  // namespace
 
 /// Trying again would never make room for a file that is too large, and the other documents could
-/// not be saved meanwhile. So the reading is given up, and the handler only tells the user why.
+/// not be saved meanwhile. So the reading is given up, and the user is told why.
 std::optional<ReadLosses> DocumentFile::readLines(const LineSink& sink, Reporter& reporter) const {
-    const std::new_handler onOutOfMemory = std::set_new_handler(nullptr);
-    // Each branch returns for itself: g++ 12 drops the first value of a result that they share.
-    try {
-        const auto losses = readAllLines(path_, options_, sink, reporter);
-        std::set_new_handler(onOutOfMemory);
-        return losses;
-    } catch (const std::bad_alloc&) {
-        std::set_new_handler(onOutOfMemory);
-        if (onOutOfMemory) onOutOfMemory();
-        return std::nullopt;
-    }
+    std::optional<ReadLosses> losses;
+    runUnlessMemoryRunsOut([&] { losses = readAllLines(path_, options_, sink, reporter); });
+    return losses;
 }
 
 bool DocumentFile::writeLines(LineRange range, const LineSource& textOf, Reporter& reporter) const {

@@ -55,14 +55,17 @@ bool Document::insertFile(std::string_view path, int number) {
         DocumentFile(path, options_)
             .readLines([&](std::string_view text) { texts.emplace_back(text); }, reporter_);
     if (!losses) return false;
+    bool inserted = false;
     {
         const BulkOperation bulk(*this);
         moveToLine(number);
         const int startLine = cursorLine_;
-        insertLines(std::vector<std::string_view>(texts.begin(), texts.end()));
+        inserted = undoManager_.allOrNothing(
+            [&] { return insertLines(std::vector<std::string_view>(texts.begin(), texts.end())); });
         moveToLine(startLine);
     }
     markFollowsCursor();
+    if (!inserted) return false;
     if (losses->longLinesCut) reporter_.showNotice(message(Text::LongLinesCut));
     if (losses->textAfterCtrlZ) reporter_.showNotice(message(Text::TextAfterCtrlZNotInserted));
     return true;

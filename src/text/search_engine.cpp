@@ -193,7 +193,8 @@ ReplaceResult SearchEngine::replaceOne(SearchView& view, LineMatcher& matcher) {
     return {.count = 1};
 }
 
-/// Stops at a line that has no room for its replacements, and leaves the cursor there.
+/// Replaces every match or, when a line has no room for its replacements or memory runs out, none.
+/// The cursor is then left at the line that is too long.
 ReplaceResult SearchEngine::replaceAll(Document& document, LineMatcher& matcher) {
     const bool forward = settings_.forward;
     int startLine = document.cursorLineIndex();
@@ -205,23 +206,31 @@ ReplaceResult SearchEngine::replaceAll(Document& document, LineMatcher& matcher)
     }
 
     const Document::BulkOperation bulk(document);
-    ReplaceResult result;
-    for (int number = forward ? startLine : std::min(startLine, document.lineCount() - 1);
-         number >= 0 && number < document.lineCount(); number += forward ? 1 : -1) {
-        const int from = number == startLine && forward ? startIndex : 0;
-        const int limit = number == startLine && !forward ? startIndex : pastAnyMatch;
-        const auto matches = matcher.allBetween(document.lineAt(number).text(), from, limit);
-        if (matches.empty()) continue;
-        document.clearMark();
-        if (!replaceInLine(document, number, matches, matcher)) {
-            document.gotoLineIndex(number, matches.front().offset);
-            result.refused = true;
-            break;
+    int count = 0;
+    std::optional<Found> tooLong;  ///< The first match of that line.
+    const bool replaced = document.undoManager().allOrNothing([&] {
+        for (int number = forward ? startLine : std::min(startLine, document.lineCount() - 1);
+             number >= 0 && number < document.lineCount(); number += forward ? 1 : -1) {
+            const int from = number == startLine && forward ? startIndex : 0;
+            const int limit = number == startLine && !forward ? startIndex : pastAnyMatch;
+            const auto matches = matcher.allBetween(document.lineAt(number).text(), from, limit);
+            if (matches.empty()) continue;
+            document.clearMark();
+            if (!replaceInLine(document, number, matches, matcher)) {
+                tooLong = Found{&document, number, matches.front()};
+                return false;
+            }
+            count += static_cast<int>(matches.size());
         }
-        result.count += static_cast<int>(matches.size());
-    }
+        return true;
+    });
     lastFound_.reset();
-    return result;
+    if (replaced) return {.count = count};
+    if (tooLong) {
+        document.clearMark();
+        document.gotoLineIndex(tooLong->line, tooLong->match.offset);
+    }
+    return {.refused = true};
 }
 
 }  // namespace kelm

@@ -16,8 +16,8 @@ class Reporter;
 struct ReplaceResult {
     int count = 0;
 
-    /// The document is read-only, or a replacement did not fit its line. The user has been told,
-    /// and a report of the count would hide that.
+    /// The document is read-only, a replacement did not fit its line or memory ran out, and nothing
+    /// was replaced. The user has been told, and a report of the count would hide that.
     bool refused = false;
 };
 
@@ -44,7 +44,7 @@ public:
     bool find(SearchView& view, bool refresh = true);
 
     /// Replaces the match that is still marked, or else the next one; with `replaceAll`, every one
-    /// from there on. All of it is one undo step.
+    /// from there on, or none. All of it is one undo step.
     ReplaceResult replace(SearchView& view, bool refresh = true);
 
 private:

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/busy_cursor.h"
+#include "foundation/memory_shortage.h"
 #include "text/document.h"
 
 namespace kelm {
@@ -25,18 +26,22 @@ void UndoManager::beginGroup() {
 }
 
 bool UndoManager::undo() {
-    const Step* step = replay(undoStack_, redoStack_);
-    if (!step) return false;
-    document_.changeCount_ -= std::ssize(step->actions);
-    document_.restore(step->before);
+    beginGroup();
+    if (undoStack_.isEmpty()) return false;
+    if (const Step* step = replay(undoStack_, redoStack_)) {
+        document_.changeCount_ -= std::ssize(step->actions);
+        document_.restore(step->before);
+    }
     return true;
 }
 
 bool UndoManager::redo() {
-    const Step* step = replay(redoStack_, undoStack_);
-    if (!step) return false;
-    document_.changeCount_ += std::ssize(step->actions);
-    document_.restore(step->after);
+    beginGroup();
+    if (redoStack_.isEmpty()) return false;
+    if (const Step* step = replay(redoStack_, undoStack_)) {
+        document_.changeCount_ += std::ssize(step->actions);
+        document_.restore(step->after);
+    }
     return true;
 }
 
@@ -49,14 +54,18 @@ void UndoManager::clear() {
 bool UndoManager::allOrNothing(const std::function<bool()>& edits) {
     const CursorState before = document_.cursorState();
     const std::size_t kept = openStep().actions.size();
-    if (edits()) return true;
-
-    for (auto& actions = openStep().actions; actions.size() > kept; actions.pop_back()) {
-        document_.apply(std::move(actions.back()));
-        --document_.changeCount_;
-    }
-    document_.restore(before);
-    return false;
+    const auto takeBack = [&] {
+        for (auto& actions = openStep().actions; actions.size() > kept; actions.pop_back()) {
+            document_.apply(std::move(actions.back()));
+            --document_.changeCount_;
+        }
+        openStep().actions.shrink_to_fit();  // The room that ran out may be the greater part.
+        document_.restore(before);
+    };
+    bool done = false;
+    if (!runUnlessMemoryRunsOut([&] { done = edits(); }, takeBack)) return false;
+    if (!done) takeBack();
+    return done;
 }
 
 UndoManager::Step& UndoManager::openStep() {
@@ -65,24 +74,41 @@ UndoManager::Step& UndoManager::openStep() {
 }
 
 void UndoManager::record(EditAction action) {
-    Step& step = openStep();
-    step.actions.push_back(document_.apply(std::move(action)));
+    // Room for the inverse comes first, since a change that could not be taken back is not made.
+    std::vector<EditAction>& actions = openStep().actions;
+    if (actions.size() == actions.capacity())
+        actions.reserve(std::max<std::size_t>(actions.size() * 2, 1));
+    actions.push_back(document_.apply(std::move(action)));
     ++document_.changeCount_;
 }
 
 const UndoManager::Step* UndoManager::replay(Stack& from, Stack& to) {
-    beginGroup();
-    if (from.isEmpty()) return nullptr;
-    to.prepend(from.removeFirst());
-    std::vector<EditAction>& actions = to.first()->actions;
+    std::vector<EditAction>& actions = from.first()->actions;
 
     std::optional<BusyCursor> busy;
     if (actions.size() > shortStep) busy.emplace();
     const Document::BulkOperation bulk(document_);
+    const CursorState before = document_.cursorState();
     std::ranges::reverse(actions);
-    for (EditAction& action : actions) {
-        action = document_.apply(std::move(action));
-    }
+
+    // An action gives way to its inverse only once it has run, so that a step that runs out of
+    // memory half-way can be run back.
+    std::size_t crossed = 0;
+    const auto cross = [&] {
+        for (; crossed < actions.size(); ++crossed) {
+            actions[crossed] = document_.apply(EditAction(actions[crossed]));
+        }
+    };
+    const auto takeBack = [&] {
+        while (crossed > 0) {
+            --crossed;
+            actions[crossed] = document_.apply(std::move(actions[crossed]));
+        }
+        std::ranges::reverse(actions);
+        document_.restore(before);
+    };
+    if (!runUnlessMemoryRunsOut(cross, takeBack)) return nullptr;
+    to.prepend(from.removeFirst());
     return to.first();
 }
 

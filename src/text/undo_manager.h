@@ -30,13 +30,15 @@ public:
     /// What follows belongs to a new step. A group that changed nothing leaves none.
     void beginGroup();
 
-    /// False when there is no step. Neither one extends or drops the mark as a cursor move would.
+    /// False when there is no step. Neither one extends or drops the mark as a cursor move would. A
+    /// step that runs out of memory is left whole, and the user is told.
     bool undo();
     bool redo();
 
     void clear();
 
-    /// Runs the edits, and takes them back without a trace when they give false.
+    /// Runs the edits, and takes them back without a trace when they give false or run out of
+    /// memory. The user is told of the memory; the false is the edits' own to explain.
     bool allOrNothing(const std::function<bool()>& edits);
 
 private:
@@ -55,7 +57,8 @@ private:
     /// Runs the action and keeps its inverse.
     void record(EditAction action);
 
-    /// Crosses the top step of one stack and moves it to the other. None when there is no step.
+    /// Crosses the top step of one stack and moves it to the other. None when memory ran out on the
+    /// way: the step is then as it was, and where it was.
     const Step* replay(Stack& from, Stack& to);
 
     Document& document_;

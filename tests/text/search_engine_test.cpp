@@ -4,6 +4,7 @@
 
 #include "foundation/ini_file.h"
 #include "foundation/message_buffer.h"
+#include "support/allocation_budget.h"
 #include "support/loose_document.h"
 #include "support/scratch_directory.h"
 
@@ -137,19 +138,49 @@ TEST_F(SearchEngineTest, TakesTheMarkForTheMatchOnlyWhileItIsThatMatch) {
 
 TEST_F(SearchEngineTest, NeverCutsAReplacementOrChangesAReadOnlyDocument) {
     const std::string x(300, 'x');
-    LooseDocument document(x + "\n" + x + x + "\nx");
-    set("ar", "x+", "\\-\\");
-    const ReplaceResult result = engine.replace(document);
-    EXPECT_EQ(result.count, 1);
-    EXPECT_TRUE(result.refused);
-    EXPECT_EQ(document.picture(), x + "-" + x + "\n|" + x + x + "\nx");
+    const std::string text = x + "\n" + x + x + "\nx\n" + x;
+    for (const std::string_view flags : {"ar", "arb"}) {
+        LooseDocument document(flags == "ar" ? "|" + text : text + "|");
+        set(flags, "x+", "\\-\\");
+        const ReplaceResult result = engine.replace(document);
+        EXPECT_EQ(result.count, 0);
+        EXPECT_TRUE(result.refused);
+        EXPECT_EQ(document.picture(), x + "\n|" + x + x + "\nx\n" + x) << flags;
+        EXPECT_FALSE(document.isModified());
+        EXPECT_FALSE(document.hasMark());
+        EXPECT_EQ(document.reporter.last(), message(Text::LineTooLong, "1024"));
+    }
 
-    document.discardChanges();
+    LooseDocument document(text);
     document.setReadOnly(true);
     set("", "x", "y");
     EXPECT_TRUE(engine.replace(document).refused);
     EXPECT_EQ(reporter.last(), message(Text::DocumentReadOnly));
     EXPECT_FALSE(document.isModified());
+}
+
+TEST_F(SearchEngineTest, ReplacesAllOrNothingWhenMemoryRunsOut) {
+    const std::string after = "foo 1\nbarbaz 2\nbarbaz barbaz 3\nbarbaz 4";
+    int givenUp = 0;
+    for (long allocations = 0;; ++allocations) {
+        LooseDocument document("foo 1\n|foo 2\nfoo foo 3\nfoo 4");
+        set("a", "foo", "barbaz");
+        const AllocationBudget budget(allocations);
+        const ReplaceResult result = engine.replace(document);
+        if (result.refused) {
+            ++givenUp;
+            EXPECT_EQ(document.picture(), "foo 1\n|foo 2\nfoo foo 3\nfoo 4") << allocations;
+            EXPECT_FALSE(document.isModified());
+            EXPECT_EQ(budget.timesHandled(), 1);
+            EXPECT_FALSE(document.undoManager().undo());
+        } else {
+            EXPECT_EQ(document.text(), after) << allocations;
+            EXPECT_EQ(result.count, 4);
+            EXPECT_LE(budget.timesHandled(), 1);
+        }
+        if (!budget.ranOut()) break;
+    }
+    EXPECT_GT(givenUp, 0);
 }
 
 TEST_F(SearchEngineTest, CarriesItsSettingsOverToTheNextRun) {

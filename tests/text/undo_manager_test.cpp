@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/allocation_budget.h"
 #include "support/loose_document.h"
+#include "support/scratch_directory.h"
 
 namespace kelm {
 namespace {
@@ -85,6 +87,81 @@ TEST_F(UndoManagerTest, TakesBackALineThatWasMadeReal) {
     EXPECT_FALSE(document.isModified());
     history.redo();
     EXPECT_EQ(document.picture(), "ab\ncd\n x|");
+}
+
+/// Every allocation of each edit fails in turn: the edit is then done whole, after waiting for
+/// memory, or not at all.
+TEST(UndoManagerMemory, TakesBackWholeAnEditThatRunsOutOfMemory) {
+    using enum MarkType;
+    using Edit = std::function<void(LooseDocument&)>;
+    const auto mark = [](MarkType type, TextPoint from, TextPoint to) {
+        return [=](LooseDocument& document) { document.markBlock(type, from, to); };
+    };
+    const Edit paste = [](LooseDocument& document) {
+        document.clipboard.putText("1\r\n2\r\n3\r\n", Line);
+        document.paste();
+    };
+    const ScratchDirectory directory;
+    const std::string inserted = directory.write("inserted", "one\ntwo\n");
+    const struct {
+        const char* name;
+        Edit before;
+        Edit edit;
+        const char* after;
+    } cases[] = {
+        {"paste", {}, paste, "1\n2\n3\nabc\nde\nfgh"},
+        {"line delete", mark(Line, {0, 0}, {0, 1}), [](auto& d) { d.deleteMark(); }, "fgh"},
+        {"column delete", mark(Column, {1, 0}, {2, 2}), [](auto& d) { d.deleteMark(); },
+         "ac\nd\nfh"},
+        {"case", mark(Stream, {1, 0}, {2, 2}), [](auto& d) { d.changeMarkCase(CaseChange::Upper); },
+         "aBC\nDE\nFGh"},
+        {"indent", mark(Line, {0, 0}, {0, 2}), [](auto& d) { d.shiftMark(2, false); },
+         "  abc\n  de\n  fgh"},
+        {"outdent",
+         [&](auto& d) {
+             mark(Line, {0, 0}, {0, 2})(d);
+             d.shiftMark(2, false);
+             d.undoManager().beginGroup();
+         },
+         [](auto& d) { d.shiftMark(-2, false); }, "abc\nde\nfgh"},
+        {"insert file", {}, [&](auto& d) { d.insertFile(inserted, 1); }, "abc\none\ntwo\nde\nfgh"},
+        {"undo",
+         [&](auto& d) {
+             mark(Line, {0, 0}, {0, 1})(d);
+             d.deleteMark();
+             d.undoManager().beginGroup();
+         },
+         [](auto& d) { d.undoManager().undo(); }, "abc\nde\nfgh"},
+        {"redo",
+         [&](auto& d) {
+             paste(d);
+             d.undoManager().beginGroup();
+             d.undoManager().undo();
+         },
+         [](auto& d) { d.undoManager().redo(); }, "1\n2\n3\nabc\nde\nfgh"},
+    };
+    for (const auto& [name, before, edit, after] : cases) {
+        int givenUp = 0;
+        for (long allocations = 0;; ++allocations) {
+            LooseDocument document("abc\nde\nfgh");
+            if (before) before(document);
+            const std::string text = document.text();
+            const auto changeCount = document.changeCount();
+            const AllocationBudget budget(allocations);
+            edit(document);
+            document.undoManager().beginGroup();
+            if (document.text() == text) {
+                ++givenUp;
+                EXPECT_EQ(budget.timesHandled(), 1) << name;
+                EXPECT_EQ(document.changeCount(), changeCount) << name;
+            } else {
+                EXPECT_EQ(document.text(), after) << name << " " << allocations;
+                EXPECT_LE(budget.timesHandled(), 1) << name;
+            }
+            if (!budget.ranOut()) break;
+        }
+        EXPECT_GT(givenUp, 0) << name;
+    }
 }
 
 TEST_F(UndoManagerTest, CountsPastSixteenBits) {

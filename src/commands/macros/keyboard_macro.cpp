@@ -1,6 +1,7 @@
 #include "commands/macros/keyboard_macro.h"
 
 #include "foundation/info_file.h"
+#include "foundation/memory_shortage.h"
 #include "foundation/message_buffer.h"
 #include "foundation/scoped_value.h"
 #include "platform/system/clock.h"
@@ -75,11 +76,14 @@ bool KeyboardMacro::playRepeated(int count) {
 
     // A step may load another macro, or start a recording.
     const std::vector<MacroStep> steps = steps_;
+    const int givenUp = tasksGivenUp();
     lastPump_ = runningTime();
     for (int round = 0; round < count; ++round) {
         if (refuseWhileRecording()) return false;
         for (const MacroStep& step : steps) {
             playStep(step);
+            // Memory that ran out for one step would run out again for the next, over and over.
+            if (tasksGivenUp() != givenUp) return false;
         }
     }
     reporter_.inform(message(Text::PlaybackComplete));

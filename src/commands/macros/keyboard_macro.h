@@ -52,7 +52,7 @@ public:
     void recordCommand(Command command);
     void recordKey(char character, ShiftState shiftState);
 
-    /// False when the playback was refused.
+    /// False when the playback was refused, or stopped at a step that ran out of memory.
     bool play() { return playRepeated(1); }
     bool playRepeated(int count);
     bool isPlaying() const { return playing_; }

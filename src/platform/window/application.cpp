@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <array>
 #include <clocale>
@@ -35,6 +36,8 @@ std::string chosenPlatform;
 
 /// The line that the process ends with when Qt finds no display after all.
 std::string noDisplayLine;
+
+constexpr unsigned helperStackSize = 256 * 1024;
 
 bool canReachXDisplay() {
     xcb_connection_t* server = xcb_connect(nullptr, nullptr);
@@ -113,6 +116,10 @@ std::unique_ptr<QApplication> connectToDesktop() {
         std::fprintf(stderr, "%s\n", warning.c_str());
     }
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Qt paints large areas on helper threads, and waits for a helper that could not start. With
+    // little memory left, a stack of the usual size may be more than there is room for.
+    QThreadPool::globalInstance()->setStackSize(helperStackSize);
 
     // Qt's file dialog would leave a file of its own among the settings of other programs.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/memory_shortage.h"
 #include "foundation/message_buffer.h"
+#include "support/allocation_budget.h"
 #include "support/info_bytes.h"
 #include "support/recording_reporter.h"
 #include "support/scratch_directory.h"
@@ -86,6 +88,17 @@ TEST_F(Macro, AStepMayPlayLoadOrRecord) {
     };
     EXPECT_EQ(play(2), "<1204>.a.");
     EXPECT_EQ(macro.steps().size(), 2u);
+}
+
+TEST_F(Macro, StopsAtAStepThatRanOutOfMemory) {
+    record("a!b");
+    onCommand = [] {
+        const AllocationBudget none(0);
+        runUnlessMemoryRunsOut([] { const std::vector<int> room(100); });
+    };
+    EXPECT_FALSE(macro.playRepeated(3));
+    EXPECT_EQ(std::exchange(played, {}), "a.<1204>.");
+    EXPECT_NE(reporter.last(), "Macro playback complete");
 }
 
 TEST_F(Macro, FilesAreReadAndWrittenToTheByte) {
