@@ -17,7 +17,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -225,9 +224,12 @@ bool chooseDesktop(std::string_view noDisplay) {
     chosenPlatform.clear();
     // The user's platform may name others to fall back on: "wayland;xcb".
     if (const std::string named = environmentVariable("QT_QPA_PLATFORM"); !named.empty()) {
-        return std::ranges::any_of(named | std::views::split(';'), [](const auto& platform) {
-            return canReachDisplayOf(std::string_view(platform.begin(), platform.end()));
-        });
+        for (std::string_view rest = named;;) {
+            const std::size_t end = rest.find(';');
+            if (canReachDisplayOf(rest.substr(0, end))) return true;
+            if (end == rest.npos) return false;
+            rest.remove_prefix(end + 1);
+        }
     }
     if (!qEnvironmentVariableIsEmpty("DISPLAY") && canReachXDisplay()) {
         chosenPlatform = "xcb";
