@@ -52,6 +52,21 @@ TEST_F(CompilerTest, StepsThroughTheMessagesAndCompilesTheFix) {
     EXPECT_EQ(compile(), clean);
 }
 
+TEST_F(CompilerTest, CompilesOnlyOnceItMaySaveOverWhatAnotherProgramWrote) {
+    open("main.c", "int a;\n");
+    desktop.type("//");
+    std::filesystem::rename(work.write("formatted.c", "int b;\n"), work.path("main.c"));
+
+    dialogs.expectMessage(Answer::No);
+    EXPECT_THAT(compile(), Not(HasSubstr("Compilation")));
+    EXPECT_EQ(work.read("main.c"), "int b;\n");
+    EXPECT_FALSE(fileExists("MAIN.ERR"));
+
+    dialogs.expectMessage(Answer::Yes);
+    EXPECT_EQ(compile(), clean);
+    EXPECT_EQ(work.read("main.c"), "//int a;\n");
+}
+
 std::string fixtureText(std::string_view name) {
     std::ifstream file(std::string(KELM_COMPILER_OUTPUT) + '/' + std::string(name));
     std::ostringstream text;
