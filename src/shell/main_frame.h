@@ -94,6 +94,9 @@ public:
     ProjectOutputWindow& projectOutputWindow() override;
     DollarValues dollarValues() const override;
 
+    /// Offers to reload each document whose file another program has written.
+    void offerReloads() override;
+
     // Help: main_frame_help.cpp
     void helpUsing() override;
     void helpKeys() override;
@@ -119,7 +122,6 @@ private:
     void openCommandLineFiles(const CommandLine& arguments);
     void backgroundBackup();
     void refreshTitles();
-    void offerReloads();
 
     /// Makes the call once the editor is free, if the frame is still there.
     void post(void (MainFrame::*call)());

@@ -74,6 +74,7 @@ void ToolManager::runCaptured(const ToolDescriptor& tool) {
     reportFailure(spawner_.runPrepared([this](int) {
         hasOutput_ = true;
         showCapturedOutput(true);
+        host_.offerReloads();
     }));
 }
 
