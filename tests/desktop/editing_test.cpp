@@ -99,9 +99,14 @@ TEST_F(RealDesktop, NoticesWhatAToolWroteAndAsksBeforeSavingOverIt) {
         InfoFile(InfoKind::ToolList, home.path("kConfig/KelmTool.INF"), reporter).save(tools));
     startEditor({"a.c"}, "a.c");
     type("X");
+    // The frame has the bare caption as well, while it makes a child active.
+    const auto questionComes = [this] {
+        return eventually(
+            [this] { return focusedTitle() == questionCaption && focusedPlacement().width < 800; });
+    };
 
     press("ctrl+shift+F1");
-    ASSERT_TRUE(focusComesTo(questionCaption));
+    ASSERT_TRUE(questionComes());
     EXPECT_EQ(work.read("a.c"), "FORMATTED\n");
     press("alt+n");
     ASSERT_TRUE(focusComesTo("Standard Output"));
@@ -109,13 +114,13 @@ TEST_F(RealDesktop, NoticesWhatAToolWroteAndAsksBeforeSavingOverIt) {
     ASSERT_TRUE(focusComesTo("a.c*"));
 
     press("alt+w");
-    ASSERT_TRUE(focusComesTo(questionCaption));
+    ASSERT_TRUE(questionComes());
     press("alt+n");
     ASSERT_TRUE(focusComesTo("a.c*"));
     EXPECT_EQ(work.read("a.c"), "FORMATTED\n");
 
     press("alt+w");
-    ASSERT_TRUE(focusComesTo(questionCaption));
+    ASSERT_TRUE(questionComes());
     press("alt+y");
     EXPECT_TRUE(fileBecomes("a.c", "Xone\n"));
     type("Y");
