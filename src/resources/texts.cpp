@@ -23,6 +23,9 @@ constexpr Entry stringTable[] = {
     {Text::SelectFile, "Select the name of the %s file to be %s"},
     {Text::AskReloadChangedOnDisk,
      "The file '%s' has been changed by another \n application. Do you want to reload this file?"},
+    {Text::AskOverwriteChangedOnDisk,
+     "The file '%s' has been changed by another \n application. Do you want to overwrite these "
+     "changes?"},
     {Text::FileReloaded, "The file '%s' has been successfully reloaded."},
     {Text::WriteSuccessful, "Write successful."},
     {Text::FileInserted, "The file '%s' has been inserted."},

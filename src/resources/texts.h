@@ -19,6 +19,7 @@ enum class Text {
     AskReloadModified,
     SelectFile,
     AskReloadChangedOnDisk,
+    AskOverwriteChangedOnDisk,
     FileReloaded,
     WriteSuccessful,
     FileInserted,

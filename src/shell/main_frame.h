@@ -95,6 +95,9 @@ public:
     DollarValues dollarValues() const override;
     bool isAnotherBuildsOutput(const Builder& builder, std::string_view path) const override;
 
+    /// Offers to reload each document whose file another program has written.
+    void offerReloads() override;
+
     // Help: main_frame_help.cpp
     void helpUsing() override;
     void helpKeys() override;
@@ -120,7 +123,6 @@ private:
     void openCommandLineFiles(const CommandLine& arguments);
     void backgroundBackup();
     void refreshTitles();
-    void offerReloads();
 
     /// Makes the call once the editor is free, if the frame is still there.
     void post(void (MainFrame::*call)());

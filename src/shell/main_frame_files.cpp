@@ -94,10 +94,11 @@ bool MainFrame::saveDocument(DocumentWindow& window) {
         window.activate();
         return processor_.runHandler(Command::FileSaveAs);
     }
-    if (!window.saveIfModified()) {
+    const SaveResult result = window.saveIfModified();
+    if (result == SaveResult::Failed) {
         showMessageBox(this, message(Text::WriteFailed, window.document().shortName()), {});
-        return false;
     }
+    if (result != SaveResult::Saved) return false;
     statusBar_.inform(textOf(Text::WriteSuccessful));
     return true;
 }

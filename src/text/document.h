@@ -225,6 +225,10 @@ public:
     /// The running time of the last backup, or when the document was last found unchanged.
     Milliseconds lastBackupTime();
 
+    /// Whether another program has written or replaced the file since the document was loaded or
+    /// saved. A file that has gone is no change: writing it again loses nothing.
+    bool changedOnDisk() const;
+
     /// True once for each time that someone else has written the file.
     bool checkChangedOnDisk();
 
@@ -295,6 +299,9 @@ private:
     bool readLines();
     bool writeAllLines(std::string_view path);
 
+    /// Notes the file as the document now agrees with it.
+    void recordStatus(const std::optional<FileStatus>& status);
+
     const Options& options_;
     PrivateClipboard& clipboard_;
     Reporter& reporter_;
@@ -318,7 +325,8 @@ private:
     std::string fullPath_;
     bool hasFileName_ = false;
     bool nulsReplaced_ = false;
-    std::optional<FileStatus> fileStatus_;
+    std::optional<FileStatus> savedStatus_;    ///< As the document was loaded or saved.
+    std::optional<FileStatus> noticedStatus_;  ///< As the last change on disk was noticed.
     std::optional<Milliseconds> lastBackupTime_;
 
     int longestWidth_ = minimumWidth;

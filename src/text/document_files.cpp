@@ -73,7 +73,7 @@ bool Document::insertFile(std::string_view path, int number) {
 
 bool Document::save() {
     if (!hasFileName_ || !writeAllLines(fullPath_)) return false;
-    fileStatus_ = fileStatus(fullPath_);
+    recordStatus(fileStatus(fullPath_));
     readOnly_ = false;
     discardChanges();
     return true;
@@ -108,11 +108,21 @@ Milliseconds Document::lastBackupTime() {
     return *lastBackupTime_;
 }
 
+bool Document::changedOnDisk() const {
+    const auto status = hasFileName_ ? fileStatus(fullPath_) : std::nullopt;
+    return status && status != savedStatus_;
+}
+
 bool Document::checkChangedOnDisk() {
     const auto status = hasFileName_ ? fileStatus(fullPath_) : std::nullopt;
-    if (!status || (fileStatus_ && fileStatus_->modified == status->modified)) return false;
-    fileStatus_ = status;
+    if (!status || status == noticedStatus_) return false;
+    noticedStatus_ = status;
     return true;
+}
+
+void Document::recordStatus(const std::optional<FileStatus>& status) {
+    savedStatus_ = status;
+    noticedStatus_ = status;
 }
 
 void Document::startAfresh(LineList lines) {
@@ -139,7 +149,7 @@ bool Document::readLines() {
 
     startAfresh(std::move(lines));
     longestWidth_ = longestWidth;
-    fileStatus_ = status;
+    recordStatus(status);
     nulsReplaced_ = losses->nulsReplaced;
     if (losses->nulsReplaced || losses->textAfterCtrlZ) readOnly_ = true;
     if (losses->longLinesCut) reporter_.showNotice(message(Text::LongLinesCut));

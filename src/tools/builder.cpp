@@ -57,6 +57,7 @@ bool Builder::start(std::string_view command, std::string_view argument, Beep fa
     const SpawnStatus status = spawner_.runPrepared([this](int exitStatus) {
         exitStatus_ = exitStatus;
         onFinished();
+        host_.offerReloads();
     });
     if (status == SpawnStatus::Started) return true;
 

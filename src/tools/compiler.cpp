@@ -1,21 +1,15 @@
 #include "tools/compiler.h"
 
-#include "foundation/busy_cursor.h"
 #include "foundation/message_buffer.h"
 #include "platform/system/paths.h"
 #include "tools/dialogs/compiler_options_dialog.h"
 #include "tools/output/compiler_output_window.h"
-#include "view/edit_pane.h"
+#include "view/document_window.h"
 
 namespace kelm {
 namespace {
 
 constexpr std::string_view section = "Compiler";
-
-bool saveIfModified(Document& document) {
-    const BusyCursor busy;
-    return !document.isModified() || document.save();
-}
 
 }  // namespace
 
@@ -34,12 +28,10 @@ bool Compiler::compileWindow(EditPane& pane) {
     host_.compilerOutputWindow().attachDocument(&pane);
     deleteOldOutput();
 
-    Document& document = pane.document();
-    if (!saveIfModified(document)) {
-        context_.reporter.fail(message(Text::UpdateFailed, document.fullPath()));
-        return false;
-    }
-    return compile(document.fullPath());
+    const std::string& path = pane.document().fullPath();
+    const SaveResult saved = pane.window().saveIfModified();
+    if (saved == SaveResult::Failed) context_.reporter.fail(message(Text::UpdateFailed, path));
+    return saved == SaveResult::Saved && compile(path);
 }
 
 bool Compiler::compile(const std::string& path) {

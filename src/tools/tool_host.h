@@ -36,6 +36,10 @@ public:
 
     /// Empties the status bar's position pane.
     virtual void clearPosition() = 0;
+
+    /// Asks as when the frame is activated: a program that the editor ran may have written a file
+    /// that a document holds.
+    virtual void offerReloads() = 0;
 };
 
 /// What output windows need of the command processor.

@@ -74,13 +74,22 @@ void ToolManager::runCaptured(const ToolDescriptor& tool) {
     reportFailure(spawner_.runPrepared([this](int) {
         hasOutput_ = true;
         showCapturedOutput(true);
+        host_.offerReloads();
     }));
 }
 
 void ToolManager::runUncaptured(const ToolDescriptor& tool) {
-    CommandSpawner spawner(context_.configuration);
-    spawner.prepare(tool, host_.dollarValues());
-    reportFailure(spawner.runPrepared());
+    std::erase_if(unseenRuns_, [](const auto& run) { return run->isFinished(); });
+    auto spawner = std::make_unique<CommandSpawner>(context_.configuration);
+    spawner->prepare(tool, host_.dollarValues());
+
+    // A run that shows a window takes the activation from the frame, and its end gives it back.
+    const ShowMode show = tool.showCommand;
+    if (show != ShowMode::Hidden && show != ShowMode::Minimized) {
+        return reportFailure(spawner->runPrepared());
+    }
+    reportFailure(spawner->runPrepared([this](int) { host_.offerReloads(); }));
+    if (!spawner->isFinished()) unseenRuns_.push_back(std::move(spawner));
 }
 
 void ToolManager::reportFailure(SpawnStatus status) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ private:
     ToolDescriptor lastCommandLine_;
     CommandSpawner spawner_;
     bool hasOutput_ = false;
+
+    /// Uncaptured runs without a window, awaited only to look at the files once they end.
+    std::vector<std::unique_ptr<CommandSpawner>> unseenRuns_;
 };
 
 }  // namespace kelm

@@ -5,6 +5,7 @@
 #include "foundation/busy_cursor.h"
 #include "foundation/message_buffer.h"
 #include "platform/controls/message_box.h"
+#include "platform/system/file_system.h"
 #include "platform/system/paths.h"
 #include "platform/window/frame_window.h"
 #include "resources/pictures.h"
@@ -30,9 +31,20 @@ bool DocumentWindow::openFile(std::string_view path) {
     return opened;
 }
 
-bool DocumentWindow::saveIfModified() {
+bool DocumentWindow::mayOverwrite(std::string_view path) {
+    if (!hasFileName() || !isSameFile(path, fileName()) || !document().changedOnDisk()) return true;
+    // The user hears of the change now, and is not asked about it again when the frame is active.
+    document().checkChangedOnDisk();
+    activate();
+    const std::string question = message(Text::AskOverwriteChangedOnDisk, fileName());
+    return showMessageBox(&frame(), question, productName, MessageButtons::YesNo) == Answer::Yes;
+}
+
+SaveResult DocumentWindow::saveIfModified() {
+    if (!document().isModified()) return SaveResult::Saved;
+    if (!mayOverwrite(fileName())) return SaveResult::Declined;
     const BusyCursor busy;
-    return !document().isModified() || document().save();
+    return document().save() ? SaveResult::Saved : SaveResult::Failed;
 }
 
 bool DocumentWindow::saveAs(std::string_view path) {

@@ -8,6 +8,9 @@
 
 namespace kelm {
 
+/// Declined: the user would rather keep what another program has written to the file.
+enum class SaveResult { Saved, Declined, Failed };
+
 /// The child window around an edit pane: it opens, saves and prints the document, keeps the title,
 /// and asks before changes are thrown away. Made with `frame.createChild<DocumentWindow>(context)`.
 class DocumentWindow : public MdiChildBase {
@@ -27,7 +30,12 @@ public:
     /// Whether the document has been loaded from a file or saved to one.
     bool hasFileName() const { return document().hasFileName(); }
 
-    bool saveIfModified();
+    /// Whether the document may be written to the path. When that holds its file, and another
+    /// program has changed it since it was loaded or saved, the user decides.
+    bool mayOverwrite(std::string_view path);
+
+    /// Writes over a file that another program has changed only with the user's consent.
+    SaveResult saveIfModified();
 
     /// After a failure the document keeps its old name, or stays without one.
     bool saveAs(std::string_view path);

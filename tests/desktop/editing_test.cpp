@@ -1,4 +1,8 @@
 #include "desktop/real_desktop.h"
+#include "foundation/info_file.h"
+#include "platform/system/file_system.h"
+#include "support/recording_reporter.h"
+#include "tools/spawn/tool_descriptor.h"
 
 namespace kelm {
 namespace {
@@ -95,6 +99,49 @@ TEST_F(RealDesktop, AsksBeforeClosingWithChangesAndReopensItsFiles) {
     type("y");
     press("alt+w");
     EXPECT_TRUE(fileBecomes("a.c", "one\nyxtwo\n"));
+}
+
+TEST_F(RealDesktop, NoticesWhatAToolWroteAndAsksBeforeSavingOverIt) {
+    work.write("a.c", "one\n");
+    BinaryWriter tools;
+    tools.writeByte(1);
+    ToolDescriptor{.kind = ToolKind::CommandLine,
+                   .menuText = "&Format",
+                   .arguments = "sed -i s/one/FORMATTED/ $FN"}
+        .write(tools);
+    RecordingReporter reporter;
+    ASSERT_TRUE(makeDirectory(home.path("kConfig")));
+    ASSERT_TRUE(
+        InfoFile(InfoKind::ToolList, home.path("kConfig/KelmTool.INF"), reporter).save(tools));
+    startEditor({"a.c"}, "a.c");
+    type("X");
+    // The frame has the bare caption as well, while it makes a child active.
+    const auto questionComes = [this] {
+        return eventually(
+            [this] { return focusedTitle() == questionCaption && focusedPlacement().width < 800; });
+    };
+
+    press("ctrl+shift+F1");
+    ASSERT_TRUE(questionComes());
+    EXPECT_EQ(work.read("a.c"), "FORMATTED\n");
+    press("alt+n");
+    ASSERT_TRUE(focusComesTo("Standard Output"));
+    press("alt+n");
+    ASSERT_TRUE(focusComesTo("a.c*"));
+
+    press("alt+w");
+    ASSERT_TRUE(questionComes());
+    press("alt+n");
+    ASSERT_TRUE(focusComesTo("a.c*"));
+    EXPECT_EQ(work.read("a.c"), "FORMATTED\n");
+
+    press("alt+w");
+    ASSERT_TRUE(questionComes());
+    press("alt+y");
+    EXPECT_TRUE(fileBecomes("a.c", "Xone\n"));
+    type("Y");
+    press("alt+w");
+    EXPECT_TRUE(fileBecomes("a.c", "XYone\n"));
 }
 
 TEST_F(RealDesktop, AScriptHoldsADdeConversation) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 
 #include "foundation/message_buffer.h"
@@ -247,6 +248,48 @@ TEST_F(MainFrameTest, OffersToReloadWhatChangedOnDisk) {
     frame().activationChanged.raise(true);
     desktop.settle();
     EXPECT_EQ(text(), "new");
+}
+
+TEST_F(MainFrameTest, EverySaveAsksBeforeWritingOverWhatAnotherProgramWrote) {
+    // Each answers the questions before the last one itself.
+    const struct {
+        std::string_view way;
+        Command command;
+        std::function<void()> prepare;
+    } ways[] = {
+        {"Save", Command::FileSave, {}},
+        {"Save All", Command::FileSaveAll, {}},
+        {"Save As onto itself", Command::FileSaveAs,
+         [this] {
+             dialogs.expectFileDialog({work.path("a.c")});
+             dialogs.expectMessage(Answer::Yes);
+         }},
+        {"Close", Command::FileClose, [this] { dialogs.expectMessage(Answer::Yes); }},
+    };
+    for (const auto& [way, command, prepare] : ways) {
+        open("a.c", "old\n");
+        desktop.type("x");
+        std::filesystem::rename(work.write("formatted.c", "new\n"), work.path("a.c"));
+        for (const Answer answer : {Answer::No, Answer::Yes}) {
+            if (prepare) prepare();
+            dialogs.expectMessage(answer);
+            dialogs.messages.clear();
+            run(command);
+            ASSERT_FALSE(dialogs.messages.empty()) << way;
+            EXPECT_EQ(dialogs.messages.back().text,
+                      message(Text::AskOverwriteChangedOnDisk, work.path("a.c")))
+                << way;
+            EXPECT_EQ(work.read("a.c"), answer == Answer::No ? "new\n" : "xold\n") << way;
+        }
+        run(Command::WindowCloseAll);
+    }
+
+    open("a.c", "old\n");
+    for (const char* typed : {"1", "2"}) {
+        desktop.type(typed);
+        run(Command::FileSave);
+    }
+    EXPECT_EQ(work.read("a.c"), "12old\n");
 }
 
 TEST_F(MainFrameTest, BacksUpOnlyModifiedDocuments) {

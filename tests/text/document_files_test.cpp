@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "foundation/message_buffer.h"
 #include "support/file_size_limit.h"
@@ -186,17 +187,53 @@ TEST_F(DocumentFiles, BacksUpOnlyUnsavedChanges) {
     EXPECT_EQ(directory.read("file.c"), "old\n");
 }
 
-TEST_F(DocumentFiles, NoticesEachChangeOnDiskOnce) {
+TEST_F(DocumentFiles, NoticesEachChangeOnDiskOnceAndRemembersItUntilSaved) {
     load("old\n");
     EXPECT_FALSE(document.checkChangedOnDisk());
     std::filesystem::last_write_time(
         document.fullPath(), std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     EXPECT_TRUE(document.checkChangedOnDisk());
     EXPECT_FALSE(document.checkChangedOnDisk());
+    EXPECT_TRUE(document.changedOnDisk());
     document.save();
     EXPECT_FALSE(document.checkChangedOnDisk());
+    EXPECT_FALSE(document.changedOnDisk());
     std::filesystem::remove(document.fullPath());
     EXPECT_FALSE(document.checkChangedOnDisk());
+}
+
+TEST_F(DocumentFiles, TellsAFileThatAnotherProgramWroteInTheSameMoment) {
+    namespace fs = std::filesystem;
+    // As a program that puts the time back, or writes within one tick of the clock.
+    const auto keepingTime = [](const std::string& path, const std::function<void()>& write) {
+        const auto time = fs::last_write_time(path);
+        write();
+        fs::last_write_time(path, time);
+    };
+    const struct {
+        std::string_view change;
+        std::function<void(const std::string&)> make;
+        bool changed;
+    } cases[] = {
+        {"none", [](const std::string&) {}, false},
+        {"rewritten longer",
+         [&](const std::string& path) {
+             keepingTime(path, [&] { directory.write("file.c", "older\n"); });
+         },
+         true},
+        {"replaced by a file of its length",
+         [&](const std::string& path) {
+             keepingTime(path, [&] { fs::rename(directory.write("new.c", "new\n"), path); });
+         },
+         true},
+        {"removed", [](const std::string& path) { fs::remove(path); }, false},
+    };
+    for (const auto& [change, make, changed] : cases) {
+        load("old\n");
+        make(document.fullPath());
+        EXPECT_EQ(document.changedOnDisk(), changed) << change;
+        EXPECT_EQ(document.checkChangedOnDisk(), changed) << change;
+    }
 }
 
 }  // namespace

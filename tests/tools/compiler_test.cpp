@@ -51,6 +51,21 @@ TEST_F(CompilerTest, StepsThroughTheMessagesAndCompilesTheFix) {
     EXPECT_EQ(compile(), clean);
 }
 
+TEST_F(CompilerTest, CompilesOnlyOnceItMaySaveOverWhatAnotherProgramWrote) {
+    open("main.c", "int a;\n");
+    desktop.type("//");
+    std::filesystem::rename(work.write("formatted.c", "int b;\n"), work.path("main.c"));
+
+    dialogs.expectMessage(Answer::No);
+    EXPECT_THAT(compile(), Not(HasSubstr("Compilation")));
+    EXPECT_EQ(work.read("main.c"), "int b;\n");
+    EXPECT_FALSE(fileExists("MAIN.ERR"));
+
+    dialogs.expectMessage(Answer::Yes);
+    EXPECT_EQ(compile(), clean);
+    EXPECT_EQ(work.read("main.c"), "//int a;\n");
+}
+
 // Outputs that clang and gcc gave for sources in "/home/dev/error project/" (see the parser's
 // tests), loaded as if with that exit status, some in colour as for a terminal. Ctrl+N stops at
 // each message and nowhere else.

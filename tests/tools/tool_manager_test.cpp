@@ -238,6 +238,34 @@ TEST_F(ToolManagerTest, OneCapturedRunAtATimeButOthersStartAtOnce) {
     EXPECT_EQ(tools()[1].arguments, "");
 }
 
+TEST_F(ToolManagerTest, AFileThatAToolACompileOrAMakeWroteIsOfferedForReloading) {
+    restartWith("Compiler", "Command0", "c|sed -i s/old/compiler/ %s");
+    restartWithTools({
+        {.kind = ToolKind::CommandLine, .arguments = "sed -i s/old/tool/ $FN"},
+        {.kind = ToolKind::CommandLine, .capture = false, .arguments = "sed -i s/old/unseen/ $FN"},
+    });
+    dialogs.expectFileDialog({work.write("Makefile", "all:\n\tsed -i s/old/make/ a.c\n")});
+    run(Command::ProjectOpen);
+
+    const std::pair<Command, std::string_view> runs[] = {
+        {Command::ToolsExecute1, "tool"},
+        {Command::ToolsExecute2, "unseen"},
+        {Command::CompilerCompile, "compiler"},
+        {Command::ProjectMake, "make"},
+    };
+    for (const auto& [command, writer] : runs) {
+        const Document& document = open("a.c", "old\n").document();
+        dialogs.expectMessage(Answer::Yes);
+        dialogs.messages.clear();
+        run(command);
+        ASSERT_TRUE(desktop.waitUntil([&] { return !dialogs.messages.empty(); })) << writer;
+        EXPECT_EQ(dialogs.messages.back().text,
+                  message(Text::AskReloadChangedOnDisk, work.path("a.c")));
+        EXPECT_EQ(document.lineAt(0).text(), writer);
+        run(Command::WindowCloseAll);
+    }
+}
+
 TEST_F(ToolManagerTest, ACommandLinesOutputLeadsToFilesAndCanBeCopied) {
     work.write("notes", "a\nb\nneedle\n");
     runCommandLine(

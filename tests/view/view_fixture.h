@@ -29,7 +29,8 @@ struct FakeShell : FrameWindow, PaneController, DocumentHost {
         return true;
     }
     bool onCommand(Command command) override {
-        return command == Command::FileSave && activePane->window().saveIfModified();
+        return command == Command::FileSave &&
+               activePane->window().saveIfModified() == SaveResult::Saved;
     }
     bool closeChild(MdiChild& child) override {
         return asDocumentWindow(&child)->querySaveChanges();

@@ -25,12 +25,14 @@ bool reportTransfer(CommandProcessor& processor, bool done, std::string_view pat
     return done;
 }
 
-/// Asks for a path, and has the file written there.
-bool writeChosenFile(CommandProcessor& processor,
-                     const std::function<bool(std::string_view)>& write) {
+using PathAction = std::function<bool(std::string_view)>;
+
+/// Asks for a path, and has the file written there unless the user thinks better of it.
+bool writeChosenFile(CommandProcessor& processor, const PathAction& write,
+                     const PathAction& mayWrite = {}) {
     const auto path = processor.frame().chooseFileToSave(processor.document().shortName());
-    return path &&
-           reportTransfer(processor, write(*path), *path, Text::WriteSuccessful, Text::WriteFailed);
+    if (!path || (mayWrite && !mayWrite(*path))) return false;
+    return reportTransfer(processor, write(*path), *path, Text::WriteSuccessful, Text::WriteFailed);
 }
 
 }  // namespace
@@ -101,7 +103,9 @@ bool fileSave(CommandProcessor& processor) {
 
 bool fileSaveAs(CommandProcessor& processor) {
     DocumentWindow& window = processor.pane().window();
-    return writeChosenFile(processor, [&](std::string_view path) { return window.saveAs(path); });
+    return writeChosenFile(
+        processor, [&](std::string_view path) { return window.saveAs(path); },
+        [&](std::string_view path) { return window.mayOverwrite(path); });
 }
 
 bool fileSaveAll(CommandProcessor& processor) {

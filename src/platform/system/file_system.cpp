@@ -66,7 +66,7 @@ std::optional<FileStatus> fileStatus(std::string_view path) {
     const auto status = statusOf(path);
     if (!status) return std::nullopt;
     return FileStatus{status->st_mtim.tv_sec * nanosecondsPerSecond + status->st_mtim.tv_nsec,
-                      status->st_size};
+                      status->st_size, status->st_dev, status->st_ino};
 }
 
 bool fileExists(std::string_view path) {

@@ -8,9 +8,13 @@
 
 namespace kelm {
 
+/// Enough to tell that a file has been written: a rewrite within one tick of the clock shows in the
+/// size, and another file put in its place shows by its inode.
 struct FileStatus {
     std::int64_t modified = 0;  ///< Nanoseconds since the epoch.
     std::int64_t size = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
 
     bool operator==(const FileStatus&) const = default;
 };
