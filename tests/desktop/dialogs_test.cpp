@@ -137,7 +137,7 @@ TEST_F(RealDesktop, MessageBoxesOpenCentredOnTheFrame) {
     const Placement frame = focusedPlacement();
 
     press("x ctrl+F4");
-    ASSERT_TRUE(eventually([&] { return focusedTitle() == "Kelm for Windows\n"; }));
+    ASSERT_TRUE(messageBoxComes());
     Placement box;
     EXPECT_TRUE(eventually([&] {
         box = focusedPlacement();

@@ -7,9 +7,6 @@
 namespace kelm {
 namespace {
 
-// A message box has the bare caption; the frame adds its document's name.
-constexpr std::string_view questionCaption = "Kelm for Windows\n";
-
 TEST_F(RealDesktop, EditsAndSavesAFile) {
     work.write("Mixed Case.c", "int a;\nint b;\n");
     startEditor({"Mixed Case.c"}, "Mixed Case.c");
@@ -83,13 +80,13 @@ TEST_F(RealDesktop, AsksBeforeClosingWithChangesAndReopensItsFiles) {
     type("x");
 
     press("alt+x");
-    ASSERT_TRUE(focusComesTo(questionCaption));
+    ASSERT_TRUE(messageBoxComes());
     press("Escape");
     ASSERT_TRUE(focusComesTo("a.c*"));
     EXPECT_EQ(work.read("a.c"), "one\ntwo\n");
 
     press("alt+x");
-    ASSERT_TRUE(focusComesTo(questionCaption));
+    ASSERT_TRUE(messageBoxComes());
     press("alt+y");
     ASSERT_TRUE(eventually([&] { return editor->exitCode().has_value(); }));
     EXPECT_EQ(editor->exitCode(), 0);
@@ -115,14 +112,9 @@ TEST_F(RealDesktop, NoticesWhatAToolWroteAndAsksBeforeSavingOverIt) {
         InfoFile(InfoKind::ToolList, home.path("kConfig/KelmTool.INF"), reporter).save(tools));
     startEditor({"a.c"}, "a.c");
     type("X");
-    // The frame has the bare caption as well, while it makes a child active.
-    const auto questionComes = [this] {
-        return eventually(
-            [this] { return focusedTitle() == questionCaption && focusedPlacement().width < 800; });
-    };
 
     press("ctrl+shift+F1");
-    ASSERT_TRUE(questionComes());
+    ASSERT_TRUE(messageBoxComes());
     EXPECT_EQ(work.read("a.c"), "FORMATTED\n");
     press("alt+n");
     ASSERT_TRUE(focusComesTo("Standard Output"));
@@ -130,13 +122,13 @@ TEST_F(RealDesktop, NoticesWhatAToolWroteAndAsksBeforeSavingOverIt) {
     ASSERT_TRUE(focusComesTo("a.c*"));
 
     press("alt+w");
-    ASSERT_TRUE(questionComes());
+    ASSERT_TRUE(messageBoxComes());
     press("alt+n");
     ASSERT_TRUE(focusComesTo("a.c*"));
     EXPECT_EQ(work.read("a.c"), "FORMATTED\n");
 
     press("alt+w");
-    ASSERT_TRUE(questionComes());
+    ASSERT_TRUE(messageBoxComes());
     press("alt+y");
     EXPECT_TRUE(fileBecomes("a.c", "Xone\n"));
     type("Y");

@@ -123,6 +123,16 @@ testing::AssertionResult RealDesktop::focusComesTo(std::string_view title) {
     return testing::AssertionResult(came) << "The focus is on: " << seen;
 }
 
+testing::AssertionResult RealDesktop::messageBoxComes() {
+    constexpr int widestBox = 800;
+    std::string seen;
+    const bool came = eventually([&] {
+        seen = focusedTitle();
+        return seen == "Kelm for Windows\n" && focusedPlacement().width < widestBox;
+    });
+    return testing::AssertionResult(came) << "The focus is on: " << seen;
+}
+
 testing::AssertionResult RealDesktop::fileBecomes(std::string_view name,
                                                   std::string_view contents) {
     const bool became = eventually([&] { return work.read(name) == contents; });

@@ -55,6 +55,10 @@ protected:
     testing::AssertionResult focusComesTo(std::string_view title);
     testing::AssertionResult fileBecomes(std::string_view name, std::string_view contents);
 
+    /// Waits for one of the editor's message boxes to have the focus. The frame has their caption
+    /// too for a moment, while it makes a child active, but it is larger.
+    testing::AssertionResult messageBoxComes();
+
     ScratchDirectory home;
     ScratchDirectory work;
 
