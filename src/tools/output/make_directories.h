@@ -18,6 +18,10 @@ public:
     /// The directory that was entered last and has not been left; empty when there is none.
     std::string current() const { return entered_.empty() ? std::string() : entered_.back(); }
 
+    /// Those entered and not left, the last entered first. Makes that run side by side print in
+    /// several at once.
+    std::vector<std::string> stillEntered() const { return {entered_.rbegin(), entered_.rend()}; }
+
 private:
     std::vector<std::string> entered_;
 };

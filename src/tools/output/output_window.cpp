@@ -103,7 +103,7 @@ bool OutputWindow::loadLines(const std::string& file, std::string_view directory
     MakeDirectories make;
     while (const auto read = reader.readLine(maxLineLength)) {
         const std::string line = withoutTerminalControls(*read);
-        if (make.read(line)) makeDirectories_.push_back({list_.count(), make.current()});
+        if (make.read(line)) makeDirectories_.push_back({list_.count(), make.stillEntered()});
         const bool listWantsMore = addWrappedLine(firstLineOf(line));
         const bool callerWantsMore = onLine && onLine(line);
         if (!listWantsMore && !callerWantsMore) break;
@@ -236,17 +236,19 @@ void OutputWindow::showPosition() const {
     context_.processor.showCaretPosition(*this, list_.selection().value_or(0), 0);
 }
 
-/// A name in a line that make printed in a directory that it had entered is that directory's file,
-/// or else the one in the window's directory: never a file of that name found elsewhere.
+/// A name in a line that make printed in directories that it had entered is the file of the one
+/// entered last that has it, or else the one in the window's directory: never a file of that name
+/// found elsewhere.
 bool OutputWindow::openLineFile(const FilePlace& place) {
     const std::string& name = place.fileName;
-    const std::string entered = makeDirectoryAt(list_.selection().value_or(-1));
-    if (entered.empty()) {
+    std::vector<std::string> directories = makeDirectoriesAt(list_.selection().value_or(-1));
+    if (directories.empty()) {
         const std::string path = isAbsolutePath(name) ? name : joinPath(directory_, name);
         return showOpenFile(path, place.lineNumber) ||
                context_.host.openIncludeFile(name, directory_, place.lineNumber);
     }
-    for (const std::string& directory : {entered, directory_}) {
+    directories.push_back(directory_);
+    for (const std::string& directory : directories) {
         const std::string path = isAbsolutePath(name) ? name : joinPath(directory, name);
         if (!isRegularFile(path)) continue;
         return showOpenFile(path, place.lineNumber) ||
@@ -267,13 +269,16 @@ bool OutputWindow::showOpenFile(std::string_view path, int lineNumber) {
     return false;
 }
 
-/// Empty where make had entered no directory.
-std::string OutputWindow::makeDirectoryAt(int row) const {
+/// The last entered first; none where make had entered no directory.
+std::vector<std::string> OutputWindow::makeDirectoriesAt(int row) const {
     const auto after =
-        std::ranges::upper_bound(makeDirectories_, row, {}, &std::pair<int, std::string>::first);
+        std::ranges::upper_bound(makeDirectories_, row, {}, &MakeDirectoriesFrom::first);
     if (after == makeDirectories_.begin()) return {};
-    const std::string& entered = std::prev(after)->second;
-    return entered.empty() || isAbsolutePath(entered) ? entered : joinPath(directory_, entered);
+    std::vector<std::string> directories = std::prev(after)->second;
+    for (std::string& entered : directories) {
+        if (!isAbsolutePath(entered)) entered = joinPath(directory_, entered);
+    }
+    return directories;
 }
 
 void OutputWindow::moveToLine(EditPane& pane, int lineNumber) {

@@ -109,14 +109,15 @@ private:
     void onEnter();
     void selectFirstIfNone();
     bool showOpenFile(std::string_view path, int lineNumber);
-    std::string makeDirectoryAt(int row) const;
+    std::vector<std::string> makeDirectoriesAt(int row) const;
 
     std::vector<std::string> wholeLines_;
     std::vector<bool> continues_;  ///< Whether a row goes on with the line of the row above.
     std::string directory_;
 
-    /// From each row on, the directory that make had entered, if any.
-    std::vector<std::pair<int, std::string>> makeDirectories_;
+    /// From each row on, the directories that make had entered and not left, the last first.
+    using MakeDirectoriesFrom = std::pair<int, std::vector<std::string>>;
+    std::vector<MakeDirectoriesFrom> makeDirectories_;
 };
 
 }  // namespace kelm
