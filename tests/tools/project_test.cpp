@@ -126,6 +126,19 @@ TEST_F(ProjectTest, EveryOutputWindowFollowsMakesDirectories) {
     }
 }
 
+// What make -j4 printed there when lib/ and app/ were entered side by side: gcc's messages about
+// lib/vec.c come while app/ was entered last.
+TEST_F(ProjectTest, MakesSideBySideFindTheFilesOfEveryDirectoryStillEntered) {
+    writeNestedProject();
+    std::string text = fixtureText("make_parallel.txt");
+    for (std::size_t at; (at = text.find("/home/dev/make project")) != text.npos;) {
+        text.replace(at, std::string_view("/home/dev/make project").size(), work.path());
+    }
+    ProjectOutputWindow& project = frame().projectOutputWindow();
+    project.showResults({work.path("Makefile"), work.write("MESSAGES.ERR", text), true});
+    EXPECT_EQ(placeFromRow(project, "vec.c:6:19: error:"), "lib/vec.c:6");
+}
+
 // Each keeps its messages in an error file of its own, whether it runs before, after or beside the
 // other, and while its window is closed.
 TEST_F(ProjectTest, AMakeAndACompileOfTheSameNameKeepTheirOwnMessages) {
