@@ -30,6 +30,7 @@ TEST(NoDisplay, TheEditorSaysSoInOneLineAndEnds) {
         {"X chosen by the user", {{"QT_QPA_PLATFORM", "xcb"}}},
         {"Wayland chosen by the user",
          {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-59999"}}},
+        {"a frame buffer that is not there", {{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/kelm-none"}}},
         {"a list chosen by the user", {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":59999"}}},
     };
     for (const auto& [name, environment] : cases) {

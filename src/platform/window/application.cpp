@@ -1,5 +1,6 @@
 #include "platform/window/application.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -71,11 +72,27 @@ bool hasWaylandPlatform() {
     return !platforms.entryList({"libqwayland*"}, QDir::Files).isEmpty();
 }
 
+/// The frame buffer that Qt's platform of that name draws on: an "fb=" option, else the first.
+/// Qt does not end in order where it cannot open one.
+bool canOpenFrameBuffer(std::string_view platform) {
+    if (!environmentVariable("QT_QPA_FB_DRM").empty()) return true;
+    constexpr std::string_view option = ":fb=";
+    std::string device = "/dev/fb0";
+    if (const std::size_t at = platform.find(option); at != platform.npos) {
+        const std::string_view rest = platform.substr(at + option.size());
+        device = rest.substr(0, rest.find(':'));
+    }
+    const int buffer = open(device.c_str(), O_RDWR | O_CLOEXEC);
+    if (buffer >= 0) close(buffer);
+    return buffer >= 0;
+}
+
 /// Whether Qt's platform of this name, options after a colon, would find its display. Those that
 /// need none, or that the editor does not know, are left to Qt.
 bool canReachDisplayOf(std::string_view platform) {
     if (platform.starts_with("xcb")) return canReachXDisplay();
     if (platform.starts_with("wayland")) return canReachWaylandDisplay();
+    if (platform.starts_with("linuxfb")) return canOpenFrameBuffer(platform);
     return true;
 }
 
