@@ -98,6 +98,8 @@ constexpr Entry stringTable[] = {
     {Text::SearchRegexIs, "The search regular expression is '%s'"},
     {Text::SearchCompleted, "Search completed."},
     {Text::ReplaceCompleted, "Replacement completed with %d occurrences changed."},
+    {Text::NothingReplaced,
+     "A line can not hold more than %d characters, so no occurrence was changed."},
     {Text::NotFoundToEnd, "Reached end of file. String '%s' not found."},
     {Text::NotFoundToStart, "Reached start of file. String '%s' not found."},
 

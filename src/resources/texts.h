@@ -80,6 +80,7 @@ enum class Text {
     SearchRegexIs,
     SearchCompleted,
     ReplaceCompleted,
+    NothingReplaced,
     NotFoundToEnd,
     NotFoundToStart,
 

@@ -45,8 +45,12 @@ bool Document::copyMark() {
     return true;
 }
 
+/// Past the last line there is no line, and the clipboard is left holding none, as it is by a line
+/// mark there: so a cut there and a paste give back what there was.
 void Document::copyCursorLine() {
-    clipboard_.putText(std::string(cursorLine().text()).append(lineEnd), MarkType::Line);
+    const bool pastLastLine = cursorLine_ == lineCount();
+    clipboard_.putText(pastLastLine ? "" : std::string(cursorLine().text()).append(lineEnd),
+                       MarkType::Line);
 }
 
 /// A NUL from another program becomes a blank, as it does in a file that is loaded.

@@ -39,11 +39,16 @@ MarkRange blockOf(const Document& document, int number, Match match) {
     return {{start, number}, {std::max(line.columnOfIndex(match.end()), start + 1), number}};
 }
 
-/// Replaces the matches in one go, so that no replacement is searched again. False, with the line
-/// unchanged, when it would get too long.
-bool replaceInLine(Document& document, int number, const std::vector<Match>& matches,
-                   const LineMatcher& matcher) {
-    const std::string_view line = document.lineAt(number).text();
+/// The stretch of a line from its first match to the end of its last, with the matches replaced
+/// in one go, so that no replacement is searched again.
+struct Replacement {
+    int start;
+    int count;
+    std::string text;
+};
+
+Replacement replacementIn(std::string_view line, const std::vector<Match>& matches,
+                          const LineMatcher& matcher) {
     const int start = matches.front().offset;
     std::string text;
     int done = start;
@@ -51,7 +56,7 @@ bool replaceInLine(Document& document, int number, const std::vector<Match>& mat
         text.append(line.substr(done, match.offset - done)) += matcher.replacementFor(line, match);
         done = match.end();
     }
-    return document.replaceChars(number, start, done - start, text);
+    return {start, done - start, std::move(text)};
 }
 
 }  // namespace
@@ -216,10 +221,13 @@ ReplaceResult SearchEngine::replaceAll(Document& document, LineMatcher& matcher)
             const auto matches = matcher.allBetween(document.lineAt(number).text(), from, limit);
             if (matches.empty()) continue;
             document.clearMark();
-            if (!replaceInLine(document, number, matches, matcher)) {
+            const TextLine& line = document.lineAt(number);
+            const auto [start, length, text] = replacementIn(line.text(), matches, matcher);
+            if (line.length() - length + static_cast<int>(text.size()) > TextLine::maxLength) {
                 tooLong = Found{&document, number, matches.front()};
                 return false;
             }
+            if (!document.replaceChars(number, start, length, text)) return false;
             count += static_cast<int>(matches.size());
         }
         return true;
@@ -229,6 +237,7 @@ ReplaceResult SearchEngine::replaceAll(Document& document, LineMatcher& matcher)
     if (tooLong) {
         document.clearMark();
         document.gotoLineIndex(tooLong->line, tooLong->match.offset);
+        reporter_.refuse(message(Text::NothingReplaced, std::to_string(TextLine::maxLength)));
     }
     return {.refused = true};
 }

@@ -73,6 +73,11 @@ TEST_F(Marking, EmptyLinesAndTheLastLineCutAndPasteBack) {
          {Keys{"Alt+L Down Shift+Del Ctrl+V Ctrl+PageUp"}},
          "|a\nb\nc"},
         {"all lines", "a\nb|", {MarkSelectAll, Keys{"Shift+Del Ctrl+V Ctrl+PageUp"}}, "|a\nb"},
+        {"no line past the end", "a\nb|", {Keys{"Ctrl+PageDown Shift+Del Ctrl+V"}}, "a\nb\n|"},
+        {"and its copy holds none",
+         "|a\nb",
+         {Keys{"Ctrl+C Ctrl+PageDown Ctrl+C Ctrl+PageUp Ctrl+V"}},
+         "|a\nb"},
     });
 }
 

@@ -69,6 +69,16 @@ TEST_F(SearchDialogsTest, ReplacesTheMatchThatWasFoundOrAllOfThem) {
     EXPECT_EQ(status(), "Replacement completed with 2 occurrences changed.");
 }
 
+TEST_F(SearchDialogsTest, ReplaceAllSaysSoWhenItChangesNothingForALineWithoutRoom) {
+    const std::string text = "a\n" + std::string(1000, 'a') + "\na";
+    openWithCursor("|" + text);
+    openReplace();
+    desktop.type("a\tbb\n");
+    desktop.press("Alt+A Alt+R");
+    EXPECT_EQ(this->text(), text);
+    EXPECT_EQ(status(), message(Text::NothingReplaced, "1024"));
+}
+
 TEST_F(SearchDialogsTest, ReplaceLeavesAloneAReadOnlyDocumentThatHasBecomeActive) {
     openWithCursor("|a");
     DialogUser user = openReplace();

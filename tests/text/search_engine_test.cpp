@@ -148,7 +148,8 @@ TEST_F(SearchEngineTest, NeverCutsAReplacementOrChangesAReadOnlyDocument) {
         EXPECT_EQ(document.picture(), x + "\n|" + x + x + "\nx\n" + x) << flags;
         EXPECT_FALSE(document.isModified());
         EXPECT_FALSE(document.hasMark());
-        EXPECT_EQ(document.reporter.last(), message(Text::LineTooLong, "1024"));
+        EXPECT_TRUE(document.reporter.messages.empty()) << flags;
+        EXPECT_EQ(reporter.last(), message(Text::NothingReplaced, "1024"));
     }
 
     LooseDocument document(text);

@@ -28,7 +28,7 @@ class HostClipboard : public Clipboard {
 public:
     void put(std::string_view text, std::string_view format, std::string_view data) override {
         offeredBytes_ = text;
-        offeredText_ = displayToQt(text).replace("\r\n", "\n");
+        offeredText_ = clipboardToQt(text).replace("\r\n", "\n");
         auto offer = std::make_unique<QMimeData>();
         offer->setText(offeredText_);
         offer->setData(mimeTypeOf(exactText), QByteArrayView(text).toByteArray());

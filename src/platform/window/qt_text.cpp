@@ -25,6 +25,18 @@ std::size_t lengthOfFirstSequence(std::string_view text) {
     return 0;
 }
 
+/// Valid UTF-8 sequences as UTF-8, and every other byte as the caller decodes it.
+QString decodeSequences(std::string_view text, QString (*decodeByte)(char)) {
+    if (isValidUtf8(text)) return decodeUtf8(text);
+    QString decoded;
+    while (!text.empty()) {
+        const std::size_t length = lengthOfFirstSequence(text);
+        decoded += length > 0 ? decodeUtf8(text.substr(0, length)) : decodeByte(text[0]);
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return decoded;
+}
+
 std::optional<char> strayByteOf(char32_t code) {
     if (code < strayByteBase || code > strayByteBase + lastByte) return std::nullopt;
     return static_cast<char>(code - strayByteBase);
@@ -51,6 +63,11 @@ QString displayToQt(std::string_view text) {
     return isValidUtf8(text) ? decodeUtf8(text) : documentToQt(text);
 }
 
+QString clipboardToQt(std::string_view text) {
+    return decodeSequences(text,
+                           [](char byte) { return documentToQt(std::string_view(&byte, 1)); });
+}
+
 QString captionToQt(std::string_view text) {
     return displayToQt(text).replace("[*]", "[*][*]");
 }
@@ -65,15 +82,9 @@ std::string documentFromQt(const QString& text) {
 }
 
 QString pathToQt(std::string_view path) {
-    if (isValidUtf8(path)) return decodeUtf8(path);
-    QString text;
-    while (!path.empty()) {
-        const std::size_t length = lengthOfFirstSequence(path);
-        text += length > 0 ? decodeUtf8(path.substr(0, length))
-                           : QString(QChar(strayByteBase + static_cast<unsigned char>(path[0])));
-        path.remove_prefix(std::max<std::size_t>(length, 1));
-    }
-    return text;
+    return decodeSequences(path, [](char byte) {
+        return QString(QChar(strayByteBase + static_cast<unsigned char>(byte)));
+    });
 }
 
 std::string pathFromQt(const QString& text) {

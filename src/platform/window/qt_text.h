@@ -9,6 +9,9 @@ namespace kelm {
 /// Titles, labels and messages: UTF-8 where the text is valid UTF-8, else Windows-1252.
 QString displayToQt(std::string_view text);
 
+/// Text for other programs: each valid UTF-8 sequence as UTF-8, every other byte as Windows-1252.
+QString clipboardToQt(std::string_view text);
+
 /// For a caption, in which Qt would take "[*]" for a placeholder.
 QString captionToQt(std::string_view text);
 

@@ -173,6 +173,7 @@ TEST_F(Input, OtherProgramsGetUtf8WhereTheBytesAreUtf8AndGiveUtf8) {
          "d\xC5\xBA \xE2\x82\xAC"
          "5\n"},
         {"caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"na\xC3\xAFve\r\ncaf\xE9 \xC3", "na\xC3\xAFve\ncaf\xC3\xA9 \xC3\x83"},
     };
     for (const auto& [bytes, seen] : cases) {
         hostClipboard().put(bytes, "Mark", "");
