@@ -60,10 +60,13 @@ void writeHeader(BinaryWriter& file, const InfoFileHeader& header) {
     }
 }
 
+bool isOwnKind(const InfoFileHeader& header, InfoKind kind) {
+    return header.signature == ownSignature && header.kind == nameOf(kind);
+}
+
 /// A file of another version is of a format that this editor does not know.
 bool checkHeader(const InfoFileHeader& header, InfoKind kind) {
-    return header.signature == ownSignature && header.kind == nameOf(kind) &&
-           header.version == currentVersion;
+    return isOwnKind(header, kind) && header.version == currentVersion;
 }
 
 }  // namespace
@@ -83,6 +86,10 @@ bool InfoFile::save(const BinaryWriter& body) const {
     const BusyCursor busy;
     const bool updatesList = isList(kind_) && exists();
     if (updatesList && !open(Text::InfoFileOpenFailed)) return false;
+    if (!updatesList && isOfAnotherVersion()) {
+        report(Text::InfoFileCorrupt);
+        return false;
+    }
 
     BinaryWriter contents;
     writeHeader(contents, {.kind = std::string(nameOf(kind_))});
@@ -104,6 +111,13 @@ std::optional<BinaryReader> InfoFile::open(Text failure) const {
         return std::nullopt;
     }
     return contents;
+}
+
+bool InfoFile::isOfAnotherVersion() const {
+    auto contents = exists() ? file_.open() : std::nullopt;
+    if (!contents) return false;
+    const InfoFileHeader header = readHeader(*contents);
+    return !contents->overrun() && isOwnKind(header, kind_) && header.version != currentVersion;
 }
 
 bool InfoFile::isWhole(const BinaryReader& body) const {

@@ -53,13 +53,18 @@ public:
         return records;
     }
 
-    /// After a failure the old file stands.
+    /// After a failure the old file stands. A file that another version of the editor wrote is
+    /// never written over, as its contents would be lost; a list also spares a file of another
+    /// kind.
     bool save(const BinaryWriter& body) const;
 
 private:
     /// The body of a file of this kind and version, after a header that is whole.
     std::optional<BinaryReader> openBody() const;
     std::optional<BinaryReader> open(Text failure) const;
+
+    /// A whole header of this kind in another version, whatever follows it.
+    bool isOfAnotherVersion() const;
 
     /// Reports a body that ended before all of it was read.
     bool isWhole(const BinaryReader& body) const;

@@ -111,16 +111,33 @@ TEST_F(InfoFileTest, ABodyThatEndsTooSoonIsNotUsed) {
 }
 
 TEST_F(InfoFileTest, AFileOfAnotherVersionIsNeitherReadNorOverwritten) {
-    const std::string newer = infoHeader("FILE_TOOLINFO", "02.00") + "\1newer body";
-    scratch.write("Some.INF", newer);
-    EXPECT_FALSE(file(InfoKind::ToolList).load(readAll));
-    EXPECT_FALSE(file(InfoKind::ToolList).save({}));
-    EXPECT_EQ(scratch.read("Some.INF"), newer);
-    EXPECT_EQ(reporter.messages, std::vector(2, message(Text::InfoFileCorrupt, "Some.INF")));
-
-    scratch.write("Some.INF", infoHeader("FILE_KEYMAP", "1.0") + "\1");
-    EXPECT_FALSE(file(InfoKind::Keymap).load(readAll));
-    EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, path));
+    const std::string body(240, '\7');
+    const struct {
+        InfoKind kind;
+        std::string bytes;
+        bool replaced;
+    } files[] = {
+        {InfoKind::Profile, infoHeader("FILE_EXTENSION", "02.00") + body, false},
+        {InfoKind::Keymap, infoHeader("FILE_KEYMAP", "02.00") + body, false},
+        {InfoKind::Macro, infoHeader("FILE_KEYMACRO", "1.0"), false},
+        {InfoKind::MacroList, infoHeader("FILE_MACROINFO", "02.00") + body, false},
+        {InfoKind::TemplateList, infoHeader("FILE_ELECINFO", "02.00") + body, false},
+        {InfoKind::ToolList, infoHeader("FILE_TOOLINFO", "02.00") + "\1newer body", false},
+        // What the user replaces on purpose: a header cut short, a file of another kind.
+        {InfoKind::Profile, infoHeader("FILE_EXTENSION", "02.00").substr(0, 130), true},
+        {InfoKind::Keymap, infoHeader("FILE_KEYMAP").substr(0, 139), true},
+        {InfoKind::Macro, infoHeader("FILE_KEYMAP", "02.00") + body, true},
+    };
+    for (const auto& [kind, bytes, replaced] : files) {
+        reporter.messages.clear();
+        scratch.write("Some.INF", bytes);
+        EXPECT_FALSE(file(kind).load(readAll)) << bytes.size();
+        EXPECT_EQ(file(kind).save({}), replaced) << bytes.size();
+        EXPECT_EQ(scratch.read("Some.INF") == bytes, !replaced) << bytes.size();
+        const std::string shownName = kind >= InfoKind::MacroList ? "Some.INF" : path;
+        EXPECT_EQ(reporter.messages.size(), replaced ? 1 : 2) << bytes.size();
+        EXPECT_EQ(reporter.last(), message(Text::InfoFileCorrupt, shownName)) << bytes.size();
+    }
 }
 
 TEST_F(InfoFileTest, EachKindReportsAMissingFileInItsOwnWay) {
