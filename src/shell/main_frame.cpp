@@ -81,7 +81,7 @@ void MainFrame::openCommandLineFiles(const CommandLine& arguments) {
 }
 
 bool MainFrame::onCommand(Command command) {
-    userActed.raise();
+    userActed.raise(UserAct::Command);
     return processor_.dispatchCommand(command) || FrameWindow::onCommand(command);
 }
 

@@ -179,5 +179,47 @@ TEST_F(RealDesktop, ADialogOfAFrameLowOnTheScreenStaysOnTheScreen) {
     EXPECT_TRUE(focusComesTo("a.c"));
 }
 
+// The editor keeps the dialog of a low frame on the screen, but that is no place the user chose.
+TEST_F(RealDesktop, ADialogKeptOnTheScreenOpensCentredOnceItsFrameIsBack) {
+    work.write("a.c", "one\n");
+    startEditor({"a.c"}, "a.c");
+    const auto moveFrameTo = [this](int y) {
+        OutsideProgram(
+            {"sh", "-c",
+             "xdotool getwindowfocus windowsize 900 600 windowmove 100 " + std::to_string(y)})
+            .output();
+        const Placement before = focusedPlacement();
+        return eventually([&] {
+            const Placement now = focusedPlacement();
+            return now.width == 900 && std::abs(now.y - y) < 60 && now.y == before.y;
+        });
+    };
+    const auto findDialog = [this] {
+        press("ctrl+f");
+        Placement dialog;
+        const bool shown =
+            focusComesTo("Find") && eventually([&] {
+                const Placement previous = dialog;
+                dialog = focusedPlacement();
+                return dialog.width > 0 && dialog.x == previous.x && dialog.y == previous.y;
+            });
+        press("Escape");
+        return shown && focusComesTo("a.c") ? std::optional(dialog) : std::nullopt;
+    };
+
+    ASSERT_TRUE(moveFrameTo(110));
+    const std::optional<Placement> centred = findDialog();
+    ASSERT_TRUE(centred);
+    ASSERT_TRUE(moveFrameTo(700));
+    const std::optional<Placement> kept = findDialog();
+    ASSERT_TRUE(kept);
+    EXPECT_LT(kept->y - centred->y, 700 - 110) << "The dialog followed its frame off the screen";
+    ASSERT_TRUE(moveFrameTo(110));
+    const std::optional<Placement> again = findDialog();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->x, centred->x);
+    EXPECT_EQ(again->y, centred->y);
+}
+
 }  // namespace
 }  // namespace kelm

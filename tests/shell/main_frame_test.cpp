@@ -138,7 +138,7 @@ TEST_F(MainFrameTest, TheNextRunBeginsWhereThisOneEnded) {
     EXPECT_EQ(frame().screenRect(), bounds);
 }
 
-TEST_F(MainFrameTest, AFailureAtStartUpStaysInSightUntilTheUserActs) {
+TEST_F(MainFrameTest, EachFailureAtStartUpStaysInSightUntilTheUserActs) {
     const std::pair<const char*, std::function<void()>> acts[] = {
         {"a key", [&] { desktop.press("Down"); }},
         {"a click",
@@ -149,6 +149,7 @@ TEST_F(MainFrameTest, AFailureAtStartUpStaysInSightUntilTheUserActs) {
     };
     for (const auto& [act, perform] : acts) {
         home.write("kConfig/KelmTool.INF", "not a list of tools");
+        home.write("kConfig/KelmElec.INF", "not a list of extensions");
         restart({work.write("a.c", "one\n")});
         EXPECT_THAT(status(), HasSubstr("KelmTool.INF")) << act;
         open("b.c", "two\n");
@@ -156,15 +157,20 @@ TEST_F(MainFrameTest, AFailureAtStartUpStaysInSightUntilTheUserActs) {
 
         perform();
         open("c.c", "three\n");
-        EXPECT_EQ(status(), work.path("c.c")) << act;
+        EXPECT_THAT(status(), HasSubstr("KelmElec.INF")) << act;
+
+        perform();
+        open("d.c", "four\n");
+        EXPECT_EQ(status(), work.path("d.c")) << act;
     }
 
     // Once the editor has started, a failure gives way to the next message.
     std::filesystem::remove(home.path("kConfig/KelmTool.INF"));
+    std::filesystem::remove(home.path("kConfig/KelmElec.INF"));
     restart({work.path("a.c")});
     frame().processor().loadKeymap("Missing");
-    open("d.c", "four\n");
-    EXPECT_EQ(status(), work.path("d.c"));
+    open("e.c", "five\n");
+    EXPECT_EQ(status(), work.path("e.c"));
 }
 
 TEST_F(MainFrameTest, StartupFilesWaitForARunThatRestoresThem) {

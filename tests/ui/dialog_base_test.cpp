@@ -68,10 +68,30 @@ TEST_F(DialogBaseTest, OpensInTheMiddleAndThenWhereItWasLeftBesideItsOwner) {
 
 TEST_F(DialogBaseTest, ARememberedPositionNeverLeadsOffTheScreen) {
     storePosition(-500, 2'000'000'000);
-    const Rect placed = SampleDialog(context).screenRect();
+    const SampleDialog dialog(context);
+    const Rect placed = dialog.screenRect();
 
     EXPECT_EQ(placed.left, desktopRect().left);
-    EXPECT_EQ(placed.bottom, desktopRect().bottom);
+    EXPECT_EQ(placed.top + dialog.framedSize().height, desktopRect().bottom);
+}
+
+TEST_F(DialogBaseTest, APlaceChosenToKeepItOnTheScreenIsNotRemembered) {
+    const Point centred = SampleDialog(context).screenRect().origin();
+    const Rect screen = desktopRect();
+    const std::pair<int, Point> cases[] = {{0, centred}, {40, {80, 70}}};
+    for (const auto& [stored, opensAt] : cases) {
+        storePosition(stored, stored);
+        frame.moveTo({screen.right - 100, screen.bottom - 100});
+        {
+            SampleDialog held(context);
+            EXPECT_LE(held.screenRect().bottom, screen.bottom) << stored;
+            held.user.cancel();
+        }
+        EXPECT_EQ(configuration.iniFile().readInt("Dialog54", "YPos", -1), stored);
+
+        frame.moveTo({40, 30});
+        EXPECT_EQ(SampleDialog(context).screenRect().origin(), opensAt) << stored;
+    }
 }
 
 TEST_F(DialogBaseTest, HistoryIsARingOfThreeDistinctTexts) {

@@ -46,8 +46,8 @@ FramePeer::FramePeer()
     });
     Application::Peer::current->input.setFrame(*widget);
     Application::Peer::current->input.setMenuBarHolding([this] { return menuBarHoldsKeys(); });
-    userActed_ =
-        Application::Peer::current->input.userActed.connect([this] { frame().userActed.raise(); });
+    userActed_ = Application::Peer::current->input.userActed.connect(
+        [this] { frame().userActed.raise(UserAct::Input); });
     qApp->installEventFilter(this);
 }
 

@@ -17,6 +17,9 @@ enum class Edge { Left, Right, Top, Bottom };
 /// Horizontal tiles lie one above the other, vertical ones side by side.
 enum class Tiling { Horizontal, Vertical };
 
+/// What the user did: pressed a key or a mouse button, or gave a command.
+enum class UserAct { Input, Command };
+
 /// The program's main window: a menu bar, panes docked at its edges and the child windows between.
 class FrameWindow : public Window {
 public:
@@ -82,7 +85,8 @@ public:
     Signal<bool> activationChanged;
 
     /// The user pressed a key or a mouse button in one of the program's windows, or gave a command.
-    Signal<> userActed;
+    /// A command that comes of a key or a click is told of after it, as a second act.
+    Signal<UserAct> userActed;
 
 protected:
     /// The popup at that position is about to open: the time to enable and check its items.

@@ -8,15 +8,20 @@
 namespace kelm {
 namespace {
 
-/// The owner of a window that Qt has made and the desktop has yet to frame. The desktop will frame
-/// it as it has framed that owner.
-const QWidget* unframedOwner(const QWidget& widget) {
+/// The owner of a window that the desktop has yet to frame. The desktop will frame it as it has
+/// framed that owner.
+const QWidget* framingOwner(const QWidget& widget) {
     const bool framed = !widget.isWindow() || widget.testAttribute(Qt::WA_Mapped) ||
                         widget.frameGeometry() != widget.geometry();
     const bool bare = widget.windowFlags() & Qt::FramelessWindowHint ||
                       widget.windowType() == Qt::Popup || widget.windowType() == Qt::ToolTip;
     const QWidget* owner = widget.parentWidget() ? widget.parentWidget()->window() : nullptr;
-    return framed || bare || !widget.windowHandle() ? nullptr : owner;
+    return framed || bare ? nullptr : owner;
+}
+
+/// The same, for a window that Qt has made already.
+const QWidget* unframedOwner(const QWidget& widget) {
+    return widget.windowHandle() ? framingOwner(widget) : nullptr;
 }
 
 /// Until the desktop has framed a window, Qt takes the point to move it to for the corner of its
@@ -97,7 +102,7 @@ Rect Window::screenRect() const {
 Size Window::framedSize() const {
     const QWidget* widget = peer_->widget;
     if (!widget) return {};
-    const QWidget* framing = unframedOwner(*widget);
+    const QWidget* framing = framingOwner(*widget);
     if (!framing) framing = widget;
     return fromQt(widget->size() + framing->frameGeometry().size() - framing->geometry().size());
 }

@@ -1,5 +1,7 @@
 #include "ui/bars/status_bar.h"
 
+#include <utility>
+
 #include "platform/controls/message_box.h"
 #include "resources/texts.h"
 
@@ -23,10 +25,7 @@ StatusBar::StatusBar(FrameWindow& frame, Edge edge, int thickness, StatusOptions
     : ToolBar(frame, edge, thickness),
       messagePane_(addGroup<ShareGroup>(Placement::Share, Border::Sunken).add<StatusPane>()),
       tick_(tickInterval, [this] { onTick(); }),
-      beforeUserActs_(frame.userActed.connect([this] {
-          holdsFailure_ = false;
-          beforeUserActs_.reset();
-      })) {
+      userActs_(frame.userActed.connect([this](UserAct act) { onUserActed(act); })) {
     const auto addKeyPane = [this](int width, Key key, std::string_view text) {
         keyPanes_.push_back(&addPane<KeyStatePane>(width, key, text));
     };
@@ -38,8 +37,15 @@ StatusBar::StatusBar(FrameWindow& frame, Edge edge, int thickness, StatusOptions
 
 void StatusBar::showMessage(std::string_view text, Clearing clearing) {
     const bool failure = clearing == Clearing::Stays && !text.empty();
-    if (holdsFailure_ && !failure) return;
-    if (failure && startingUp_ && beforeUserActs_) holdsFailure_ = true;
+    if (!heldFailures_.empty()) {
+        if (failure && text != heldFailures_.back()) heldFailures_.emplace_back(text);
+        return;
+    }
+    if (failure && startingUp_ && userActs_) heldFailures_.emplace_back(text);
+    show(text, clearing);
+}
+
+void StatusBar::show(std::string_view text, Clearing clearing) {
     clearing_ = clearing;
     shownAt_ = runningTime();
     if (text == message_) return;
@@ -50,6 +56,18 @@ void StatusBar::showMessage(std::string_view text, Clearing clearing) {
     if (message_.empty() || shownAt_ - paintedAt_ < paintInterval) return;
     paintedAt_ = shownAt_;
     messagePane_.repaintNow();
+}
+
+void StatusBar::onUserActed(UserAct act) {
+    // The command that a key or a click gives is still that one act.
+    if (act == UserAct::Command && std::exchange(inputCounted_, false)) return;
+    inputCounted_ = act == UserAct::Input;
+    if (!heldFailures_.empty()) heldFailures_.pop_front();
+    if (heldFailures_.empty()) {
+        userActs_.reset();
+        return;
+    }
+    show(heldFailures_.front(), Clearing::Stays);
 }
 
 void StatusBar::showNotice(std::string_view text) {

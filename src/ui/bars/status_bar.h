@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,9 @@ public:
     void setUse24Hour(bool use24Hour);
 
     /// A failure reported until then stays in sight until the user's first key, click or command,
-    /// whatever the start-up shows after it, such as the path of the first document. Later ones
-    /// give way to the next message.
+    /// whatever the start-up shows after it, such as the path of the first document. Several wait
+    /// their turn and come into sight one by one, the next at each act of the user's, and failures
+    /// reported meanwhile join them. Failures after the start-up give way to the next message.
     void endStartUp() { startingUp_ = false; }
 
 protected:
@@ -49,6 +51,8 @@ protected:
     }
 
 private:
+    void show(std::string_view text, Clearing clearing);
+    void onUserActed(UserAct act);
     void onTick();
 
     StatusPane& messagePane_;
@@ -61,8 +65,11 @@ private:
     Timer tick_;
 
     bool startingUp_ = true;
-    bool holdsFailure_ = false;
-    Connection beforeUserActs_;
+    /// The first is in sight.
+    std::deque<std::string> heldFailures_;
+    /// The last act was a key or a click, and no command has come of it yet.
+    bool inputCounted_ = false;
+    Connection userActs_;
 };
 
 }  // namespace kelm

@@ -39,6 +39,7 @@ void DialogBase::onHelp() {
 
 void DialogBase::onOpen() {
     if (!restorePosition()) centreOnOwner(*this, owner());
+    placedAt_ = screenRect().origin();
 }
 
 void DialogBase::onEnd() {
@@ -67,7 +68,10 @@ bool DialogBase::restorePosition() {
 
 void DialogBase::savePosition() {
     if (number_ == DialogNumber::None) return;
+    // Where the editor put the dialog, whether in the middle or held on the screen, is no choice
+    // of the user's: what was remembered before stays as it was.
     const Point origin = screenRect().origin();
+    if (origin == placedAt_) return;
     const Point base = owner().screenRect().origin();
     configuration().iniFile().writeInt(positionSection(), xKey, origin.x - base.x);
     configuration().iniFile().writeInt(positionSection(), yKey, origin.y - base.y);

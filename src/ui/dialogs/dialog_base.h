@@ -42,6 +42,9 @@ private:
 
     DialogContext context_;
     DialogNumber number_;
+
+    /// Where it was when it opened, before the user could move it.
+    Point placedAt_;
 };
 
 }  // namespace kelm

@@ -119,14 +119,32 @@ TEST_F(Bars, OnlyMessagesThatClearThemselvesExpire) {
     EXPECT_EQ(statusBar.shownText(), "Lasting");
 }
 
-TEST_F(Bars, AFailureBeforeTheUsersFirstKeyGivesWayOnlyToAnother) {
+TEST_F(Bars, FailuresAtStartUpComeIntoSightOneByOneAsTheUserActs) {
     statusBar.showMessage("First failure", Clearing::Stays);
     statusBar.showMessage("/work/a.c", Clearing::Automatic);
     statusBar.showMessage("", Clearing::Stays);
     EXPECT_EQ(statusBar.shownText(), "First failure");
     statusBar.showMessage("Second failure", Clearing::Stays);
+    statusBar.showMessage("Second failure", Clearing::Stays);
     statusBar.showMessage("/work/a.c", Clearing::Automatic);
-    EXPECT_EQ(statusBar.shownText(), "Second failure");
+    EXPECT_EQ(statusBar.shownText(), "First failure");
+    statusBar.endStartUp();
+    statusBar.showMessage("Third failure", Clearing::Stays);
+
+    // A click on a button is one act, though the command it gives follows it.
+    const std::pair<const char*, std::function<void()>> acts[] = {
+        {"Second failure",
+         [&] {
+             desktop.click(button(Command::FileNew), inside);
+             frame.userActed.raise(UserAct::Command);
+         }},
+        {"Third failure", [&] { frame.userActed.raise(UserAct::Command); }},
+    };
+    for (const auto& [next, perform] : acts) {
+        perform();
+        statusBar.showMessage("/work/a.c", Clearing::Automatic);
+        EXPECT_EQ(statusBar.shownText(), next);
+    }
 
     desktop.press("Shift");
     statusBar.showMessage("/work/a.c", Clearing::Automatic);
