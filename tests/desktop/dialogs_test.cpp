@@ -108,45 +108,34 @@ TEST_F(RealDesktop, EnteringADirectoryInTheFileDialogLeavesNoCompletionsOpen) {
 }
 
 // The desktop frames them as it frames the editor, so their insides share a centre too.
-TEST_F(RealDesktop, QtsOwnDialogsOpenCentredOnTheFrame) {
+TEST_F(RealDesktop, DialogsAndMessageBoxesOpenCentredOnTheFrame) {
     work.write("a.c", "one\n");
     startEditor({"a.c"}, "a.c");
     const Placement frame = focusedPlacement();
-    const auto centredOnFrame = [&](const Placement& dialog) {
-        return std::abs(2 * dialog.x + dialog.width - 2 * frame.x - frame.width) <= 4 &&
-               std::abs(2 * dialog.y + dialog.height - 2 * frame.y - frame.height) <= 4;
+    const auto expectCentred = [&](std::string_view name) {
+        const auto centredOnFrame = [&](const Placement& dialog) {
+            return std::abs(2 * dialog.x + dialog.width - 2 * frame.x - frame.width) <= 4 &&
+                   std::abs(2 * dialog.y + dialog.height - 2 * frame.y - frame.height) <= 4;
+        };
+        Placement dialog;
+        EXPECT_TRUE(eventually([&] { return centredOnFrame(dialog = focusedPlacement()); }))
+            << name << " lies at " << dialog.x << "," << dialog.y << " (" << dialog.width << "x"
+            << dialog.height << ") over " << frame.x << "," << frame.y << " (" << frame.width << "x"
+            << frame.height << ")";
+        press("Escape");
     };
 
     for (const auto& [keys, title] :
          {std::pair{"alt+e", "Open File"}, {"F10 f p", "Print"}, {"F10 f r", "Print Setup"}}) {
         press(keys);
         ASSERT_TRUE(focusComesTo(title));
-        Placement dialog;
-        EXPECT_TRUE(eventually([&] { return centredOnFrame(dialog = focusedPlacement()); }))
-            << title << " lies at " << dialog.x << "," << dialog.y << " (" << dialog.width << "x"
-            << dialog.height << ") over " << frame.x << "," << frame.y << " (" << frame.width << "x"
-            << frame.height << ")";
-        press("Escape");
+        expectCentred(title);
         ASSERT_TRUE(focusComesTo("a.c"));
     }
-}
-
-TEST_F(RealDesktop, MessageBoxesOpenCentredOnTheFrame) {
-    work.write("a.c", "one\n");
-    startEditor({"a.c"}, "a.c");
-    const Placement frame = focusedPlacement();
 
     press("x ctrl+F4");
     ASSERT_TRUE(messageBoxComes());
-    Placement box;
-    EXPECT_TRUE(eventually([&] {
-        box = focusedPlacement();
-        return std::abs(2 * box.x + box.width - 2 * frame.x - frame.width) <= 4 &&
-               std::abs(2 * box.y + box.height - 2 * frame.y - frame.height) <= 4;
-    })) << "The box lies at "
-        << box.x << "," << box.y << " (" << box.width << "x" << box.height << ") over " << frame.x
-        << "," << frame.y << " (" << frame.width << "x" << frame.height << ")";
-    press("Escape");
+    expectCentred("The question whether to save");
     EXPECT_TRUE(focusComesTo("a.c"));
 }
 
