@@ -33,3 +33,9 @@ install_missing_packages() {
 configure() {
     cmake -S "$root" -B "$1" -G Ninja --log-level=WARNING "${@:2}" >/dev/null
 }
+
+# build/ is shared by ./run, ./test and bench/compare. Each configures it with the same options, so
+# that none of them rebuilds what another has built.
+configure_build() {
+    configure "$root/build" -DKELM_WARNINGS_ARE_ERRORS=ON
+}

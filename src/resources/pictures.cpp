@@ -3,6 +3,8 @@
 #include "resources/pictures/about.xpm"
 #include "resources/pictures/document_icon.xpm"
 #include "resources/pictures/program_icon.xpm"
+#include "resources/pictures/program_icon_16.xpm"
+#include "resources/pictures/program_icon_24.xpm"
 #include "resources/pictures/tool_bar.xpm"
 
 namespace kelm {
@@ -13,6 +15,14 @@ Xpm toolBarStrip() {
 
 Xpm programIcon() {
     return programIconXpm;
+}
+
+Xpm smallProgramIcon() {
+    return programIcon16Xpm;
+}
+
+Xpm mediumProgramIcon() {
+    return programIcon24Xpm;
 }
 
 Xpm documentIcon() {

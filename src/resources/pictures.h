@@ -13,6 +13,10 @@ inline constexpr Color toolBarKeyColor{192, 192, 192};
 Xpm programIcon();
 Xpm documentIcon();
 
+/// The program's icon drawn again at 16 and at 24 pixels: scaled down, it loses its lines.
+Xpm smallProgramIcon();
+Xpm mediumProgramIcon();
+
 Xpm aboutPicture();
 
 }  // namespace kelm

@@ -22,7 +22,7 @@ MainFrame::MainFrame(Application& application, InstanceServer& server, std::stri
                  [this](std::string_view path) { openWhenFree({std::string(path)}); }),
       processor_({application, *this, *this, configuration_, statusBar_, searchEngine_, templates_,
                   macroMenu_, tools_, compiler_, project_}) {
-    setIcon(Image(programIcon()));
+    setIcon({Image(smallProgramIcon()), Image(mediumProgramIcon()), Image(programIcon())});
     setMenuBar(mainMenuBar(), static_cast<int>(Popup::Window), Command::FirstChildWindow);
     showToolBar();
     showStatusBar();

@@ -4,6 +4,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -11,6 +14,7 @@
 #include "foundation/message_buffer.h"
 #include "platform/system/environment.h"
 #include "resources/menus.h"
+#include "resources/pictures.h"
 #include "support/editor_fixture.h"
 
 namespace kelm {
@@ -49,6 +53,17 @@ protected:
         return answer.get();
     }
 };
+
+// A desktop that scales the large picture down loses its lines.
+TEST_F(MainFrameTest, TheDesktopGetsTheIconAsDrawnForEachSize) {
+    const QIcon icon = QGuiApplication::windowIcon();
+    for (const auto& [size, drawing] :
+         {std::pair{16, smallProgramIcon()}, {24, mediumProgramIcon()}, {32, programIcon()}}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                  QImage(drawing).convertToFormat(QImage::Format_ARGB32));
+    }
+}
 
 TEST_F(MainFrameTest, AnOpenFileKeepsItsWindowByWhateverName) {
     open("a.c", std::string(100, '\n'));

@@ -1,6 +1,7 @@
 #include "platform/graphics/image.h"
 
 #include <QPainter>
+#include <iterator>
 
 #include "platform/graphics/image_peer.h"
 #include "platform/graphics/qt_geometry.h"
@@ -46,9 +47,11 @@ Image Image::silhouette(Color color) const {
     return Image(peerOf(shape));
 }
 
-QIcon iconOf(const Image& image) {
-    QIcon icon(QPixmap::fromImage(image.peer().image));
-    icon.addPixmap(QPixmap::fromImage(image.scaled(2).peer().image));
+QIcon iconOf(std::initializer_list<Image> drawings) {
+    QIcon icon;
+    for (const Image& drawing : drawings)
+        icon.addPixmap(QPixmap::fromImage(drawing.peer().image));
+    icon.addPixmap(QPixmap::fromImage(std::rbegin(drawings)->scaled(2).peer().image));
     return icon;
 }
 

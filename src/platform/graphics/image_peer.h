@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <initializer_list>
 
 #include "platform/graphics/image.h"
 
@@ -11,6 +12,7 @@ struct ImagePeer {
     QImage image;
 };
 
-QIcon iconOf(const Image& image);
+/// The picture drawn at each of its sizes, smallest first, and the largest again at twice its size.
+QIcon iconOf(std::initializer_list<Image> drawings);
 
 }  // namespace kelm

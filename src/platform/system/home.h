@@ -5,8 +5,9 @@
 
 namespace kelm {
 
-/// The absolute path of the directory that holds the settings: $KELM_HOME; else the executable's
-/// directory when it has an INI file; else "kelm" in the user's configuration directory.
+/// The absolute path of the directory that holds the settings: $KELM_HOME; else the directory of
+/// the program file itself, where any links to it lead, when it has an INI file; else "kelm" in
+/// the user's configuration directory.
 std::string homeDirectory();
 
 /// Makes the home the private directory, creates it where it is missing, and gives a home without

@@ -29,8 +29,8 @@ FrameWindow::~FrameWindow() {
     destroyChildren();
 }
 
-void FrameWindow::setIcon(const Image& icon) {
-    QApplication::setWindowIcon(iconOf(icon));
+void FrameWindow::setIcon(std::initializer_list<Image> drawings) {
+    QApplication::setWindowIcon(iconOf(drawings));
 }
 
 void FrameWindow::show(ShowMode mode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,9 @@ public:
     explicit FrameWindow(std::string_view title);
     ~FrameWindow() override;
 
-    void setIcon(const Image& icon);
+    /// The same picture drawn at several sizes, smallest first; the desktop shows the one that
+    /// fits.
+    void setIcon(std::initializer_list<Image> drawings);
 
     /// `Restored` only undoes a minimising.
     void show(ShowMode mode);

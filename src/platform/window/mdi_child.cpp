@@ -70,7 +70,7 @@ MdiChild::MdiChild(FrameWindow& frame, std::string_view title)
 }
 
 void MdiChild::setIcon(const Image& icon) {
-    if (exists()) peer().widget->setWindowIcon(iconOf(icon));
+    if (exists()) peer().widget->setWindowIcon(iconOf({icon}));
 }
 
 void MdiChild::show(ShowMode mode) {
