@@ -27,11 +27,7 @@ std::vector<std::string_view> piecesOf(std::string_view text) {
 
 bool Document::copyMark() {
     if (!hasMark()) return false;
-    const LineRange lines = linesToCopy();
-    // One line goes without its line end, unless it is an empty line, which would be no text.
-    const bool lineEnds = markLines().first < markLines().last ||
-                          (mark_.type == MarkType::Line && lines.first < lineCount() &&
-                           lineAt(lines.first).length() == 0);
+    const auto [lines, lineEnds] = copiedLines();
     std::string text;
     for (int number = lines.first; number <= lines.last; ++number) {
         text += markedPiece(number);
@@ -86,10 +82,16 @@ bool Document::pasteOverMark() {
     });
 }
 
-/// Marking whole lines down to the position past the last one takes no empty line along.
-LineRange Document::linesToCopy() const {
-    return mark_.type == MarkType::Line && markLines().first < lineCount() ? markedTextLines()
-                                                                           : markLines();
+/// The position past the last line is no line, and adds no piece: so a cut pasted back gives what
+/// there was. Only a stream that takes the last lines whole ends there in an empty piece, as it
+/// would at the start of a further line, to carry the last line end. One line goes without its line
+/// end, unless it is an empty line of a line mark, which would be no text.
+Document::CopiedLines Document::copiedLines() const {
+    const LineRange lines = markedTextLines();
+    if (takesLastLinesWhole()) return {{lines.first, lineCount()}, true};
+    if (mark_.type != MarkType::Line) return {lines, lines.first < lines.last};
+    const bool emptyLine = lines.first <= lines.last && lineAt(lines.first).length() == 0;
+    return {lines, markLines().first < markLines().last || emptyLine};
 }
 
 /// Filled with blanks to the width of the mark, unless that is a stream over several lines.
