@@ -122,12 +122,15 @@ bool Document::pasteColumn(std::span<const std::string_view> pieces) {
 
 /// A stream of several lines is copied with a line end after its last piece, which is where the
 /// rest of the broken line joins it again. Past the last line there is no rest: the first piece
-/// becomes a line of its own.
+/// becomes a line of its own, filled up to the cursor only when there is something to type, as on
+/// a line of text.
 bool Document::pasteStream(std::span<const std::string_view> pieces, bool endsInLineEnd) {
     const bool breaks = pieces.size() > 1 || endsInLineEnd;
     TextLine& line = cursorLine();
     if (breaks && cursorLine_ == lineCount()) {
-        if (!insertLine(line.paddingTo(line.cursorIndex()).append(pieces.front()))) return false;
+        const std::string_view first = pieces.front();
+        std::string text = first.empty() ? "" : line.paddingTo(line.cursorIndex());
+        if (!insertLine(text.append(first))) return false;
         cursorDown();
     } else {
         if (!line.typeString(pieces.front())) return false;

@@ -102,6 +102,10 @@ TEST_F(Marking, ThePositionPastTheLastLineHoldsNoText) {
         {"nothing but that position",
          "Ctrl+PageDown Shift+Right Shift+Right Ctrl+C Ctrl+PageUp Ctrl+V", "ab\ncd\n", ""},
         {"whole lines", "Down Alt+L Down Shift+Del Ctrl+V", "ab\ncd\n", "cd\n"},
+        {"a stream pasted there past column 0", "End Shift+Down Ctrl+C Down Ctrl+V",
+         "ab\ncd\n\ncd\n", "\ncd\n"},
+        {"as past the end of a line", "End Shift+Down Ctrl+C Up Right Right Ctrl+V", "ab\ncd\ncd\n",
+         "\ncd\n"},
     };
     int count = 0;
     for (const auto& [name, keys, saved, copied] : cases) {
