@@ -257,6 +257,12 @@ private:
         int count = 0;
     };
 
+    /// The lines whose pieces a copy takes, and whether a line end follows each.
+    struct CopiedLines {
+        LineRange lines;
+        bool lineEnds = false;
+    };
+
     void makeReal(int number);
     bool fits(int length);
     bool insertLines(std::span<const std::string_view> texts);
@@ -281,7 +287,8 @@ private:
     Run markedRun(int number) const;
     void forEachMarkedRun(const std::function<void(int number, Run run)>& operation);
     LineRange markedTextLines() const;
-    LineRange linesToCopy() const;
+    bool takesLastLinesWhole() const;
+    CopiedLines copiedLines() const;
     std::string markedPiece(int number) const;
     bool deleteStream();
     bool pasteLines(std::span<const std::string_view> pieces);

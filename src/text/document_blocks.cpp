@@ -11,9 +11,11 @@ bool Document::deleteMark() {
 }
 
 bool Document::deleteMarkedText() {
-    if (mark_.type == MarkType::Line) {
+    const auto [start, end] = markRange();
+    if (mark_.type == MarkType::Line || takesLastLinesWhole()) {
+        // A line mark leaves the cursor in its column, a stream where it began.
         const LineRange lines = markedTextLines();
-        const int column = cursorLine().displayColumn();
+        const int column = mark_.isStream() ? start.column : cursorLine().displayColumn();
         for (int number = lines.last; number >= lines.first; --number) {
             removeLine(number);
         }
@@ -21,7 +23,6 @@ bool Document::deleteMarkedText() {
         return true;
     }
 
-    const auto [start, end] = markRange();
     if (mark_.isStream() && start.line < end.line) return deleteStream();
     gotoLineColumn(start.line, start.column);
     forEachMarkedRun(
@@ -108,6 +109,14 @@ void Document::forEachMarkedRun(const std::function<void(int number, Run run)>& 
 /// Those that the document really has: perhaps none.
 LineRange Document::markedTextLines() const {
     return {markLines().first, std::min(markLines().last, lineCount() - 1)};
+}
+
+/// Past the last line there is no text, but a stream that reaches there from the start of a line
+/// takes the line end of the last line too: all its lines go whole, as they do in a file.
+bool Document::takesLastLinesWhole() const {
+    const auto [start, end] = markRange();
+    return mark_.isStream() && start.column == 0 && start.line < lineCount() &&
+           end.line >= lineCount();
 }
 
 /// For a stream over several lines. False when what is left of its ends is too long for one line.

@@ -27,11 +27,7 @@ std::vector<std::string_view> piecesOf(std::string_view text) {
 
 bool Document::copyMark() {
     if (!hasMark()) return false;
-    const LineRange lines = linesToCopy();
-    // One line goes without its line end, unless it is an empty line, which would be no text.
-    const bool lineEnds = markLines().first < markLines().last ||
-                          (mark_.type == MarkType::Line && lines.first < lineCount() &&
-                           lineAt(lines.first).length() == 0);
+    const auto [lines, lineEnds] = copiedLines();
     std::string text;
     for (int number = lines.first; number <= lines.last; ++number) {
         text += markedPiece(number);
@@ -86,10 +82,16 @@ bool Document::pasteOverMark() {
     });
 }
 
-/// Marking whole lines down to the position past the last one takes no empty line along.
-LineRange Document::linesToCopy() const {
-    return mark_.type == MarkType::Line && markLines().first < lineCount() ? markedTextLines()
-                                                                           : markLines();
+/// The position past the last line is no line, and adds no piece: so a cut pasted back gives what
+/// there was. Only a stream that takes the last lines whole ends there in an empty piece, as it
+/// would at the start of a further line, to carry the last line end. One line goes without its line
+/// end, unless it is an empty line of a line mark, which would be no text.
+Document::CopiedLines Document::copiedLines() const {
+    const LineRange lines = markedTextLines();
+    if (takesLastLinesWhole()) return {{lines.first, lineCount()}, true};
+    if (mark_.type != MarkType::Line) return {lines, lines.first < lines.last};
+    const bool emptyLine = lines.first <= lines.last && lineAt(lines.first).length() == 0;
+    return {lines, markLines().first < markLines().last || emptyLine};
 }
 
 /// Filled with blanks to the width of the mark, unless that is a stream over several lines.
@@ -120,12 +122,15 @@ bool Document::pasteColumn(std::span<const std::string_view> pieces) {
 
 /// A stream of several lines is copied with a line end after its last piece, which is where the
 /// rest of the broken line joins it again. Past the last line there is no rest: the first piece
-/// becomes a line of its own.
+/// becomes a line of its own, filled up to the cursor only when there is something to type, as on
+/// a line of text.
 bool Document::pasteStream(std::span<const std::string_view> pieces, bool endsInLineEnd) {
     const bool breaks = pieces.size() > 1 || endsInLineEnd;
     TextLine& line = cursorLine();
     if (breaks && cursorLine_ == lineCount()) {
-        if (!insertLine(line.paddingTo(line.cursorIndex()).append(pieces.front()))) return false;
+        const std::string_view first = pieces.front();
+        std::string text = first.empty() ? "" : line.paddingTo(line.cursorIndex());
+        if (!insertLine(text.append(first))) return false;
         cursorDown();
     } else {
         if (!line.typeString(pieces.front())) return false;

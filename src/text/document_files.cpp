@@ -91,7 +91,8 @@ bool Document::saveAs(std::string_view path) {
 
 bool Document::writeMarkToFile(std::string_view path) {
     const auto textOf = [this](int number) { return markedPiece(number); };
-    return hasMark() && DocumentFile(path, options_).writeLines(linesToCopy(), textOf, reporter_);
+    return hasMark() &&
+           DocumentFile(path, options_).writeLines(markedTextLines(), textOf, reporter_);
 }
 
 bool Document::writeBackup(std::string_view directory) {

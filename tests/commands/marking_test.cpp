@@ -81,6 +81,52 @@ TEST_F(Marking, EmptyLinesAndTheLastLineCutAndPasteBack) {
     });
 }
 
+// From "ab\ncd\n", at its start. The position past the last line holds no text: a mark that
+// reaches it takes no line and no blanks from it, and a cut pasted back where it was, undone or
+// redone, saves the bytes that there were.
+TEST_F(Marking, ThePositionPastTheLastLineHoldsNoText) {
+    const struct {
+        const char* name;
+        const char* keys;
+        std::string_view saved, copied;
+    } cases[] = {
+        {"a stream deleted", "Down Shift+Down Del", "ab\n", ""},
+        {"and cut and pasted back", "Down Shift+Down Shift+Del Ctrl+V", "ab\ncd\n", "cd\n\n"},
+        {"everything cut", "Alt+M Down Down Home Shift+Del", "", "ab\ncd\n\n"},
+        {"and pasted back", "Alt+M Down Down Home Shift+Del Ctrl+V", "ab\ncd\n", "ab\ncd\n\n"},
+        {"a column", "Down Alt+C Down Right Shift+Del Ctrl+V", "ab\ncd\n", "c"},
+        {"a stream from inside the last line", "Down Right Shift+Down Shift+Del Ctrl+V", "ab\ncd\n",
+         "d"},
+        {"and from inside the line above", "Right Alt+M Down Down Shift+Del Ctrl+V", "ab\ncd\n",
+         "b\ncd\n"},
+        {"nothing but that position",
+         "Ctrl+PageDown Shift+Right Shift+Right Ctrl+C Ctrl+PageUp Ctrl+V", "ab\ncd\n", ""},
+        {"whole lines", "Down Alt+L Down Shift+Del Ctrl+V", "ab\ncd\n", "cd\n"},
+        {"a stream pasted there past column 0", "End Shift+Down Ctrl+C Down Ctrl+V",
+         "ab\ncd\n\ncd\n", "\ncd\n"},
+        {"as past the end of a line", "End Shift+Down Ctrl+C Up Right Right Ctrl+V", "ab\ncd\ncd\n",
+         "\ncd\n"},
+    };
+    int count = 0;
+    for (const auto& [name, keys, saved, copied] : cases) {
+        const std::string file = "past" + std::to_string(++count) + ".txt";
+        open(file, "ab\ncd\n");
+        desktop.setClipboardText("");
+        desktop.press(keys);
+        EXPECT_EQ(desktop.clipboardText(), copied) << name;
+
+        UndoManager& undo = document().undoManager();
+        while (undo.undo()) {
+        }
+        EXPECT_EQ(text(), "ab\ncd") << name << " (undone)";
+        EXPECT_FALSE(document().isModified()) << name << " (undone)";
+        while (undo.redo()) {
+        }
+        desktop.press("Alt+W");
+        EXPECT_EQ(work.read(file), saved) << name;
+    }
+}
+
 TEST_F(Marking, AnEmptyLineReachesOtherProgramsAsALine) {
     openWithCursor("one\n|\ntwo");
     desktop.press("Alt+L Ctrl+C");

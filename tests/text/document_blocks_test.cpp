@@ -23,7 +23,6 @@ TEST(DocumentBlocks, CopiesWritesAndCutsEachShape) {
         {Stream, {5, 0}, {6, 2}, "f\r\ng\r\n\thi\r\n", "abcde|jk"},
         {Cua, {2, 0}, {3, 1}, "cdef\r\ng\r\n", "ab|\n\thijk"},
         {Cua, {3, 1}, {5, 2}, "\r\n\th\r\n", "abcdef\ng  |ijk"},
-        {Stream, {5, 2}, {0, 3}, "ijk\r\n\r\n", "abcdef\ng\n\th|"},
         {Column, {6, 0}, {4, 2}, "ef\r\n  \r\nhi\r\n", "abcd|\ng\n\tjk"},
     };
     const ScratchDirectory directory;
@@ -38,6 +37,39 @@ TEST(DocumentBlocks, CopiesWritesAndCutsEachShape) {
         EXPECT_EQ(document.clipboard.text(), copied);
         EXPECT_EQ(document.clipboard.markType(), type);
         EXPECT_EQ(document.picture(), left);
+    }
+}
+
+// Every shape of mark reaching the position past the last line, which holds no text. What a cut
+// takes, pasted back, is the text as it was; the file written holds each copied line once.
+TEST(DocumentBlocks, TakeNothingFromThePositionPastTheLastLine) {
+    const struct {
+        MarkType type;
+        TextPoint from, to;
+        std::string_view copied, written, left;
+    } cases[] = {
+        {Line, {3, 2}, {3, 3}, "\thijk\r\n", "\thijk\r\n", "abcdef\ng\n^|"},
+        {Line, {0, 3}, {0, 3}, "", "", "abcdef\ng\n\thijk\n^|"},
+        {Stream, {0, 1}, {0, 3}, "g\r\n\thijk\r\n\r\n", "g\r\n\thijk\r\n", "abcdef\n^|"},
+        {Cua, {0, 0}, {2, 3}, "abcdef\r\ng\r\n\thijk\r\n\r\n", "abcdef\r\ng\r\n\thijk\r\n", "^|"},
+        {Stream, {5, 2}, {0, 3}, "ijk", "ijk\r\n", "abcdef\ng\n\th|"},
+        {Stream, {3, 0}, {4, 3}, "def\r\ng\r\n\thijk\r\n", "def\r\ng\r\n\thijk\r\n", "abc|"},
+        {Stream, {1, 3}, {4, 3}, "", "", "abcdef\ng\n\thijk\n^~|"},
+        {Column, {0, 1}, {1, 3}, "g\r\n\t\r\n", "g\r\n\t\r\n", "abcdef\n|\nhijk"},
+        {Column, {2, 3}, {5, 3}, "", "", "abcdef\ng\n\thijk\n^~~|"},
+    };
+    const ScratchDirectory directory;
+    for (const auto& [type, from, to, copied, written, left] : cases) {
+        LooseDocument document("abcdef\ng\n\thijk");
+        document.options.fileWrite = false;
+        document.markBlock(type, from, to);
+        EXPECT_TRUE(document.writeMarkToFile(directory.path("mark")));
+        EXPECT_EQ(directory.read("mark"), written) << copied;
+        EXPECT_TRUE(document.cutMark());
+        EXPECT_EQ(document.clipboard.text(), copied);
+        EXPECT_EQ(document.picture(), left) << copied;
+        EXPECT_TRUE(document.paste());
+        EXPECT_EQ(document.text(), "abcdef\ng\n\thijk") << copied;
     }
 }
 
