@@ -119,7 +119,8 @@ TEST_F(RealDesktop, MarkersLieThereOnlyForEditorsThatRun) {
     // An editor of another home clears them, and removes its own at the end.
     const ScratchDirectory otherHome;
     setenv("KELM_HOME", otherHome.path().c_str(), 1);
-    startEditor({"a.c"}, "a.c");
+    work.write("b.c", "\n");
+    startEditor({"b.c"}, "b.c");
     const std::vector<std::string> running = meetingPlace();
     EXPECT_EQ(running.size(), 2u);
     EXPECT_NE(running, crashed);
