@@ -14,7 +14,7 @@ FuzzEditor& FuzzEditor::instance() {
 FuzzEditor::FuzzEditor() {
     setEnvironmentVariable("XDG_RUNTIME_DIR", home.path());
     prepareHome(home.path());
-    server.emplace(channel_.emplace(home.path(), instanceAtom));
+    server.emplace(channel_.emplace(home.path(), instanceAtom, ""));
     dismissNextDialog();
 }
 

@@ -17,18 +17,22 @@ int applicationMain(const CommandLine& arguments) {
     const std::string home = homeDirectory();
     prepareHome(home);
 
-    InstanceChannel channel(home, instanceAtom);
-    if (!channel.addAtom()) {
-        const auto file = chooseHandOverFile(arguments);
-        if (file && handOverToRunningInstance(channel, *file)) return EXIT_SUCCESS;
-    }
-
-    // Only the editor needs a display: a hand-over to the running instance goes without one.
+    // A start without a display cannot tell which editor the user would see, so hands nothing over.
     const std::string_view noDisplay = textOf(Text::NoDisplay);
     if (!chooseDesktop(noDisplay)) {
         std::fprintf(stderr, "%.*s\n", static_cast<int>(noDisplay.size()), noDisplay.data());
         return EXIT_FAILURE;
     }
+
+    // Only an editor that shows on this same display is handed the file: one that shows on none
+    // is seen by nobody.
+    const std::string display = desktopDisplay();
+    InstanceChannel channel(home, instanceAtom, display);
+    if (!channel.addAtom() && !display.empty()) {
+        const auto file = chooseHandOverFile(arguments);
+        if (file && handOverToRunningInstance(channel, *file)) return EXIT_SUCCESS;
+    }
+
     Application application;
     const OutOfMemoryGuard outOfMemoryGuard;
     InstanceServer server(channel);

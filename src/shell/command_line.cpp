@@ -1,7 +1,5 @@
 #include "shell/command_line.h"
 
-#include <algorithm>
-
 #include "foundation/ascii.h"
 #include "platform/system/file_system.h"
 #include "platform/system/paths.h"
@@ -37,13 +35,32 @@ std::optional<int> parseLineOption(std::string_view argument) {
 }
 
 std::optional<FileAtLine> chooseHandOverFile(const CommandLine& arguments) {
-    if (std::ranges::any_of(arguments, isWildcard)) return std::nullopt;
-    if (arguments.size() == 1) {
-        const std::string& only = arguments[0];
-        return FileAtLine{isShortSwitch(only) && lowerCased(only[1]) == 's' ? "" : only};
+    // A wildcard counts as the files that it names, which open at no line.
+    struct Named {
+        std::string name;
+        bool isMatch = false;
+    };
+    std::vector<Named> named;
+    for (const std::string& argument : arguments) {
+        if (!isWildcard(argument)) {
+            named.push_back({argument});
+            continue;
+        }
+        std::vector<FileAtLine> matches;
+        addMatches(argument, matches);
+        for (FileAtLine& match : matches)
+            named.push_back({std::move(match.path), true});
     }
-    if (arguments.size() == 2) {
-        if (const auto line = parseLineOption(arguments[0])) return FileAtLine{arguments[1], *line};
+
+    if (named.size() == 1) {
+        const auto& [only, isMatch] = named[0];
+        const bool onlyComesForward = !isMatch && isShortSwitch(only) && lowerCased(only[1]) == 's';
+        return FileAtLine{onlyComesForward ? "" : only};
+    }
+    if (named.size() == 2 && !named[0].isMatch) {
+        if (const auto line = parseLineOption(named[0].name)) {
+            return FileAtLine{named[1].name, named[1].isMatch ? 0 : *line};
+        }
     }
     return std::nullopt;
 }

@@ -18,7 +18,7 @@ using CommandLine = std::vector<std::string>;
 std::optional<int> parseLineOption(std::string_view argument);
 
 /// What a second start hands to the running instance; none when it is to be an instance itself. An
-/// empty path only brings the running one forward.
+/// empty path only brings the running one forward. A wildcard counts as the files that it names.
 std::optional<FileAtLine> chooseHandOverFile(const CommandLine& arguments);
 
 /// The files to open, with wildcards expanded. The last line option holds for every named file.

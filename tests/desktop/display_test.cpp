@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,16 +48,86 @@ TEST(NoDisplay, TheEditorSaysSoInOneLineAndEnds) {
     }
 }
 
-TEST_F(RealDesktop, AStartWithoutADisplayStillHandsItsFileOver) {
-    work.write("first.c", "\n");
-    work.write("second.c", "\n");
-    startEditor({"first.c"}, "first.c");
+/// Whether a window on that display has the name in its title.
+bool showsOn(const std::string& display, const std::string& name) {
+    return !OutsideProgram({"env", "DISPLAY=" + display, "xdotool", "search", "--name", name})
+                .output()
+                .empty();
+}
 
-    OutsideProgram second(
-        {"env", "-u", "DISPLAY", "-u", "QT_QPA_PLATFORM", KELM_PROGRAM, "second.c"});
-    EXPECT_TRUE(eventually([&] { return second.exitCode().has_value(); }));
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(focusComesTo("second.c"));
+TEST_F(RealDesktop, OnlyAnEditorOnTheSameDisplayIsHandedTheFile) {
+    for (const char* name : {"first.c", "second.c", "third.c", "fourth.c", "fifth.c"})
+        work.write(name, "\n");
+    startEditor({"first.c"}, "first.c");
+    const std::string display = std::getenv("DISPLAY");
+
+    const std::pair<std::string, std::string> sameDisplay[] = {
+        {display + ".0", "second.c"},
+        {"unix" + display, "third.c"},
+    };
+    for (const auto& [spelling, name] : sameDisplay) {
+        OutsideProgram again({"env", "DISPLAY=" + spelling, KELM_PROGRAM, name});
+        EXPECT_TRUE(eventually([&] { return again.exitCode().has_value(); })) << spelling;
+        EXPECT_EQ(again.exitCode(), 0) << spelling;
+        EXPECT_TRUE(focusComesTo(name));
+    }
+
+    // A start that shows nothing cannot tell which editor the user sees.
+    OutsideProgram blind(
+        {"sh", "-c", "exec env -u DISPLAY -u QT_QPA_PLATFORM \"$0\" fourth.c 2>&1", KELM_PROGRAM});
+    EXPECT_EQ(blind.output(), "kelm: There is no display to show the editor on.\n");
+    EXPECT_TRUE(eventually([&] { return blind.exitCode().has_value(); }));
+    EXPECT_EQ(blind.exitCode(), 1);
+
+    // On another display the start is an editor of its own.
+    OutsideProgram otherServer(
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    const std::string number = otherServer.readLine();
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    const std::string other = ":" + number.substr(0, number.size() - 1);
+    OutsideProgram elsewhere({"env", "DISPLAY=" + other, KELM_PROGRAM, "fifth.c"});
+    EXPECT_TRUE(eventually([&] { return showsOn(other, "fifth.c"); }));
+    EXPECT_FALSE(elsewhere.exitCode().has_value());
+}
+
+TEST_F(RealDesktop, AnEditorWithoutAScreenIsHandedNothing) {
+    work.write("hidden.c", "\n");
+    work.write("shown.c", "\n");
+    OutsideProgram screenless({"env", "QT_QPA_PLATFORM=offscreen", KELM_PROGRAM, "hidden.c"});
+    ASSERT_TRUE(eventually([&] { return std::filesystem::exists(home.path("Kelm.socket")); }));
+
+    startEditor({"shown.c"}, "shown.c");
+    EXPECT_FALSE(screenless.exitCode().has_value());
+}
+
+TEST_F(RealDesktop, MarkersLieThereOnlyForEditorsThatRun) {
+    const auto meetingPlace = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(home.path("kelm"))) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    };
+    work.write("a.c", "\n");
+    startEditor({"a.c"}, "a.c");
+    editor->kill(SIGKILL);
+    EXPECT_TRUE(eventually([&] { return editor->exitCode().has_value(); }));
+    const std::vector<std::string> crashed = meetingPlace();
+    EXPECT_EQ(crashed.size(), 2u) << "a marker and a socket";
+
+    // An editor of another home clears them, and removes its own at the end.
+    const ScratchDirectory otherHome;
+    setenv("KELM_HOME", otherHome.path().c_str(), 1);
+    work.write("b.c", "\n");
+    startEditor({"b.c"}, "b.c");
+    const std::vector<std::string> running = meetingPlace();
+    EXPECT_EQ(running.size(), 2u);
+    EXPECT_NE(running, crashed);
+    press("alt+F4");
+    EXPECT_TRUE(eventually([&] { return editor->exitCode().has_value(); }));
+    EXPECT_EQ(editor->exitCode(), 0);
+    EXPECT_TRUE(meetingPlace().empty()) << testing::PrintToString(meetingPlace());
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ protected:
     /// Speaks from another thread, as the editor must be running to answer.
     bool handOver(const FileAtLine& file) {
         auto answer = std::async(std::launch::async, [&] {
-            return handOverToRunningInstance(InstanceChannel(home.path(), instanceAtom), file);
+            return handOverToRunningInstance(InstanceChannel(home.path(), instanceAtom, ""), file);
         });
         while (answer.wait_for(Milliseconds(1)) != std::future_status::ready) {
             pumpWaitingMessages();
@@ -403,7 +403,8 @@ TEST_F(MainFrameTest, AnUnreadableSettingsFileIsToldOnceAndLeftAsItIs) {
 TEST(HandOverTest, FailsWhenNobodyListens) {
     const ScratchDirectory home;
     setEnvironmentVariable("XDG_RUNTIME_DIR", home.path());
-    EXPECT_FALSE(handOverToRunningInstance(InstanceChannel(home.path(), instanceAtom), {"a.c"}));
+    EXPECT_FALSE(
+        handOverToRunningInstance(InstanceChannel(home.path(), instanceAtom, ""), {"a.c"}));
 }
 
 }  // namespace

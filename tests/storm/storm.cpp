@@ -60,7 +60,7 @@ Storm::Storm(const std::string& directory, unsigned seed, std::ostream& log)
 }
 
 void Storm::run(int steps) {
-    InstanceChannel channel(home_, instanceAtom);
+    InstanceChannel channel(home_, instanceAtom, "");
     InstanceServer server(channel);
     for (stepsLeft_ = steps; stepsLeft_ > 0; desktop_.reopen()) {
         alarm(hangSeconds);

@@ -35,7 +35,7 @@ EditorFixture::EditorFixture() {
     setEnvironmentVariable("XDG_RUNTIME_DIR", home.path());
     changeDirectory(work.path());
     prepareHome(home.path());
-    channel_.emplace(home.path(), instanceAtom);
+    channel_.emplace(home.path(), instanceAtom, "");
     server_.emplace(*channel_);
     restart();
 }

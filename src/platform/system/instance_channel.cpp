@@ -29,6 +29,11 @@ constexpr int connectAttempts = 20;
 constexpr Milliseconds connectPause{10};
 constexpr Milliseconds answerTimeout{5000};
 
+/// A marker may be removed each time between opening and locking it, though hardly ever twice.
+constexpr int lockAttempts = 8;
+
+constexpr std::string_view socketSuffix = ".socket";
+
 /// Takes the first word, and the blank after it, off the text.
 std::string_view takeWord(std::string_view& text) {
     const std::string_view word = text.substr(0, text.find(' '));
@@ -79,12 +84,59 @@ std::string meetingDirectory() {
     return isPrivateDirectory(directory) ? directory : "";
 }
 
-/// A short name for a home, the same by whichever links it is reached: a socket's path has little
-/// room.
-std::string tagOf(std::string_view home) {
+/// A short name for a home and a display, the same by whichever links the home is reached: a
+/// socket's path has little room.
+std::string tagOf(std::string_view home, std::string_view display) {
     std::error_code ignored;
     const std::string canonical = std::filesystem::weakly_canonical(home, ignored);
-    return std::to_string(std::hash<std::string>{}(canonical));
+    return std::to_string(std::hash<std::string>{}(canonical + '\n' + std::string(display)));
+}
+
+/// Whether the path still names the file that is open: its holder removes a marker at the end,
+/// and a lock taken on one removed meanwhile marks nobody.
+bool isStillThere(int descriptor, const std::string& path) {
+    struct stat open {};
+    struct stat named {};
+    return fstat(descriptor, &open) == 0 && lstat(path.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+/// The descriptor of the marker at that path, locked; -1 while somebody else holds it.
+int lockMarker(const std::string& path, int flags) {
+    for (int attempt = 0; attempt < lockAttempts; ++attempt) {
+        const int marker =
+            open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | flags, S_IRUSR | S_IWUSR);
+        if (marker < 0) return -1;
+        if (flock(marker, LOCK_EX | LOCK_NB) != 0) {
+            close(marker);
+            return -1;
+        }
+        if (isStillThere(marker, path)) return marker;
+        close(marker);
+    }
+    return -1;
+}
+
+/// Removes a marker, and the socket beside it, while its lock is held.
+void removeMarker(int marker, const std::string& markerPath, const std::string& socketPath) {
+    unlink(socketPath.c_str());
+    unlink(markerPath.c_str());
+    close(marker);
+}
+
+/// Clears what editors that are gone, crashed ones too, left in the meeting directory: a marker
+/// whose lock nobody holds.
+void clearMarkersOfTheGone(const std::string& directory, std::string_view suffix) {
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, failed)) {
+        const std::string path = entry.path().string();
+        if (!path.ends_with(suffix)) continue;
+        const int marker = lockMarker(path, 0);
+        if (marker >= 0) {
+            const std::string stem = path.substr(0, path.size() - suffix.size());
+            removeMarker(marker, path, stem + std::string(socketSuffix));
+        }
+    }
 }
 
 /// Binds or connects a new socket. Gives -1 when that fails.
@@ -136,13 +188,14 @@ std::optional<InstanceRequest> InstanceRequest::parse(std::string_view line) {
     return std::nullopt;
 }
 
-InstanceChannel::InstanceChannel(std::string_view home, std::string_view atom)
-    : linkPath_(joinPath(home, "Kelm.socket")) {
-    const std::string directory = meetingDirectory();
-    if (directory.empty()) return;
-    const std::string stem = joinPath(directory, tagOf(home));
-    lockPath_ = stem + "." + std::string(atom);
-    socketPath_ = stem + ".socket";
+InstanceChannel::InstanceChannel(std::string_view home, std::string_view atom,
+                                 std::string_view display)
+    : linkPath_(joinPath(home, "Kelm.socket")), markerSuffix_("." + std::string(atom)) {
+    directory_ = meetingDirectory();
+    if (directory_.empty()) return;
+    const std::string stem = joinPath(directory_, tagOf(home, display));
+    lockPath_ = stem + markerSuffix_;
+    socketPath_ = stem + std::string(socketSuffix);
 }
 
 InstanceChannel::~InstanceChannel() {
@@ -151,8 +204,9 @@ InstanceChannel::~InstanceChannel() {
 
 bool InstanceChannel::addAtom() {
     if (listener_ >= 0) return true;
-    if (lock_ < 0) lock_ = open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (lock_ < 0 || flock(lock_, LOCK_EX | LOCK_NB) != 0) return false;
+    if (lockPath_.empty()) return false;
+    lock_ = lockMarker(lockPath_, O_CREAT);
+    if (lock_ < 0) return false;
 
     // What lies here was left by an instance that did not end in order.
     unlink(socketPath_.c_str());
@@ -164,16 +218,19 @@ bool InstanceChannel::addAtom() {
     std::error_code ignored;
     std::filesystem::remove(linkPath_, ignored);
     std::filesystem::create_symlink(socketPath_, linkPath_, ignored);
+    clearMarkersOfTheGone(directory_, markerSuffix_);
     return true;
 }
 
 void InstanceChannel::deleteAtom() {
-    if (listener_ >= 0) {
+    if (lock_ < 0) return;
+    // An editor of this home on another display may have put its own link in place since.
+    std::error_code unreadable;
+    if (std::filesystem::read_symlink(linkPath_, unreadable) == socketPath_) {
         unlink(linkPath_.c_str());
-        unlink(socketPath_.c_str());
-        close(std::exchange(listener_, -1));
     }
-    if (lock_ >= 0) close(std::exchange(lock_, -1));
+    if (listener_ >= 0) close(std::exchange(listener_, -1));
+    removeMarker(std::exchange(lock_, -1), lockPath_, socketPath_);
 }
 
 std::optional<int> InstanceChannel::listener() const {

@@ -29,17 +29,22 @@ struct InstanceRequest {
 inline constexpr std::string_view acknowledgeWord = "ACK";
 inline constexpr std::string_view terminateWord = "TERMINATE";
 
-/// Where the instances that share a home meet: a lock, which is their atom, and a local socket,
-/// both in a directory private to the user. The link "Kelm.socket" in the home leads scripts there.
+/// Where the instances that share a home and a display meet: a lock on a marker file, which is
+/// their atom, and a local socket, both in a directory private to the user. Each display has its
+/// own running instance, since one on another display is out of the user's sight. The link
+/// "Kelm.socket" in the home leads scripts to the instance that took its atom last.
 class InstanceChannel {
 public:
-    InstanceChannel(std::string_view home, std::string_view atom);
+    /// `display` names the display that the instance shows on, by `desktopDisplay`.
+    InstanceChannel(std::string_view home, std::string_view atom, std::string_view display);
     ~InstanceChannel();
     InstanceChannel(const InstanceChannel&) = delete;
     InstanceChannel& operator=(const InstanceChannel&) = delete;
 
-    /// Takes the atom and begins to listen. False while another instance has it.
+    /// Takes the atom and begins to listen. False while another instance has it. Clears the markers
+    /// of instances that are gone, whatever their home or display.
     bool addAtom();
+    /// Gives the atom up and removes its marker.
     void deleteAtom();
 
     /// The listening socket; none without the atom.
@@ -59,9 +64,11 @@ public:
     bool broadcast(std::string_view message, std::string_view text) const;
 
 private:
+    std::string directory_;
     std::string lockPath_;
     std::string socketPath_;
     std::string linkPath_;
+    std::string markerSuffix_;
     int lock_ = -1;
     int listener_ = -1;
 };

@@ -23,8 +23,8 @@
 
 #include "platform/graphics/qt_geometry.h"
 #include "platform/system/environment.h"
-#include "platform/system/paths.h"
 #include "platform/window/application_peer.h"
+#include "platform/window/display_name.h"
 #include "platform/window/look.h"
 
 namespace kelm {
@@ -33,6 +33,9 @@ namespace {
 /// What `chooseDesktop` chose; empty leaves it to Qt. It goes to Qt as a switch rather than through
 /// the environment, which the programs that the editor starts would inherit.
 std::string chosenPlatform;
+
+/// The display that the chosen platform shows on; empty for one that shows windows to nobody.
+std::string chosenDisplay;
 
 /// The line that the process ends with when Qt finds no display after all.
 std::string noDisplayLine;
@@ -46,17 +49,12 @@ bool canReachXDisplay() {
     return reached;
 }
 
-/// A compositor listens on the socket that WAYLAND_DISPLAY names, in the runtime directory unless
-/// the name is a path.
+/// A compositor listens on its socket, which a Wayland platform cannot start without.
 bool canReachWaylandDisplay() {
-    std::string name = environmentVariable("WAYLAND_DISPLAY");
-    if (name.empty()) name = "wayland-0";
-    const std::string runtime = environmentVariable("XDG_RUNTIME_DIR");
-    if (!isAbsolutePath(name) && runtime.empty()) return false;
-    const std::string path = isAbsolutePath(name) ? name : joinPath(runtime, name);
-
+    const std::string path = waylandSocket(environmentVariable("WAYLAND_DISPLAY"),
+                                           environmentVariable("XDG_RUNTIME_DIR"));
     sockaddr_un address{.sun_family = AF_UNIX};
-    if (path.size() >= sizeof address.sun_path) return false;
+    if (path.empty() || path.size() >= sizeof address.sun_path) return false;
     path.copy(address.sun_path, path.size());
     const int compositor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const bool reached =
@@ -73,16 +71,19 @@ bool hasWaylandPlatform() {
 }
 
 /// The frame buffer that Qt's platform of that name draws on: an "fb=" option, else the first.
-/// Qt does not end in order where it cannot open one.
-bool canOpenFrameBuffer(std::string_view platform) {
-    if (!environmentVariable("QT_QPA_FB_DRM").empty()) return true;
+std::string frameBufferOf(std::string_view platform) {
     constexpr std::string_view option = ":fb=";
-    std::string device = "/dev/fb0";
     if (const std::size_t at = platform.find(option); at != platform.npos) {
         const std::string_view rest = platform.substr(at + option.size());
-        device = rest.substr(0, rest.find(':'));
+        return std::string(rest.substr(0, rest.find(':')));
     }
-    const int buffer = open(device.c_str(), O_RDWR | O_CLOEXEC);
+    return "/dev/fb0";
+}
+
+/// Qt does not end in order where it cannot open the frame buffer.
+bool canOpenFrameBuffer(std::string_view platform) {
+    if (!environmentVariable("QT_QPA_FB_DRM").empty()) return true;
+    const int buffer = open(frameBufferOf(platform).c_str(), O_RDWR | O_CLOEXEC);
     if (buffer >= 0) close(buffer);
     return buffer >= 0;
 }
@@ -94,6 +95,17 @@ bool canReachDisplayOf(std::string_view platform) {
     if (platform.starts_with("wayland")) return canReachWaylandDisplay();
     if (platform.starts_with("linuxfb")) return canOpenFrameBuffer(platform);
     return true;
+}
+
+/// What Qt's platform of this name shows on, by the name of `display_name.h`.
+std::string displayOf(std::string_view platform) {
+    if (platform.starts_with("xcb")) return xDisplayName(environmentVariable("DISPLAY"));
+    if (platform.starts_with("wayland")) {
+        return "wayland " + waylandSocket(environmentVariable("WAYLAND_DISPLAY"),
+                                          environmentVariable("XDG_RUNTIME_DIR"));
+    }
+    if (platform.starts_with("linuxfb")) return "framebuffer " + frameBufferOf(platform);
+    return "";
 }
 
 /// Qt aborts when no platform of those it tries can start, after warnings of its own. While it
@@ -239,11 +251,16 @@ bool Application::isQuitting() const {
 bool chooseDesktop(std::string_view noDisplay) {
     noDisplayLine = noDisplay;
     chosenPlatform.clear();
+    chosenDisplay.clear();
     // The user's platform may name others to fall back on: "wayland;xcb".
     if (const std::string named = environmentVariable("QT_QPA_PLATFORM"); !named.empty()) {
         for (std::string_view rest = named;;) {
             const std::size_t end = rest.find(';');
-            if (canReachDisplayOf(rest.substr(0, end))) return true;
+            if (const std::string_view platform = rest.substr(0, end);
+                canReachDisplayOf(platform)) {
+                chosenDisplay = displayOf(platform);
+                return true;
+            }
             if (end == rest.npos) return false;
             rest.remove_prefix(end + 1);
         }
@@ -254,7 +271,12 @@ bool chooseDesktop(std::string_view noDisplay) {
                canReachWaylandDisplay()) {
         chosenPlatform = "wayland";
     }
+    chosenDisplay = displayOf(chosenPlatform);
     return !chosenPlatform.empty();
+}
+
+std::string desktopDisplay() {
+    return chosenDisplay;
 }
 
 bool pumpWaitingMessages() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/graphics/geometry.h"
@@ -47,6 +48,10 @@ private:
 /// there is nothing to show windows on. Should Qt still find no display, the process ends with
 /// `noDisplay` on its error stream and status 1, as it would have here.
 bool chooseDesktop(std::string_view noDisplay);
+
+/// The display that `chooseDesktop` chose, the same name for every way of writing it. Empty for a
+/// platform that shows windows to nobody, such as Qt's offscreen one.
+std::string desktopDisplay();
 
 /// Lets windows paint, timers fire and dialogs answer between the steps of a long operation. The
 /// frame's keys and requests to close wait, in order, until the operation has ended; its mouse

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <array>
 #include <cerrno>
+#include <vector>
 
 #include "platform/window/timer.h"
 
@@ -18,31 +19,37 @@ constexpr Milliseconds takeOverInterval{1000};
 /// Far beyond any path. A client that sends more without a line end is dropped.
 constexpr std::size_t lineLimit = 65536;
 
-/// A client that says nothing for this long is dropped, so that silent ones cannot pile up.
-constexpr Milliseconds silenceLimit{5000};
-
-/// Conversations at once. Further clients wait to be heard until one has ended, and the editor
-/// keeps descriptors for its own files.
+/// Conversations at once. When another client waits, the one that began first ends to make room
+/// for it, so that no number of clients that linger can keep a hand-over from being heard; and the
+/// editor keeps descriptors for its own files.
 constexpr int conversationLimit = 16;
 
 /// How long the listener rests after taking a connection failed, rather than trying at once again.
 constexpr Milliseconds acceptPause{500};
 
-/// One client's connection, which deletes itself when the client is done or has been silent for
-/// too long.
+/// One client's connection, which deletes itself when the client is done or its time is up.
 class Conversation : public QSocketNotifier {
 public:
-    Conversation(int connection, const InstanceServer& server, QObject* parent)
+    Conversation(int connection, const InstanceServer& server, Milliseconds timeLimit,
+                 QObject* parent)
         : QSocketNotifier(connection, Read, parent), server_(server) {
         connect(this, &QSocketNotifier::activated, [this] { receive(); });
-        silence_.setSingleShot(true);
-        connect(&silence_, &QTimer::timeout, [this] { end(); });
-        silence_.start(silenceLimit);
+        timeUp_.setSingleShot(true);
+        connect(&timeUp_, &QTimer::timeout, [this] { end(); });
+        timeUp_.start(timeLimit);
     }
 
     ~Conversation() override {
         setEnabled(false);
         close(static_cast<int>(socket()));
+    }
+
+    bool isEnding() const { return !isEnabled(); }
+
+    void end() {
+        timeUp_.stop();
+        setEnabled(false);
+        deleteLater();
     }
 
 private:
@@ -51,18 +58,9 @@ private:
         const ssize_t count = read(static_cast<int>(socket()), block.data(), block.size());
         if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
 
-        if (count > 0) {
-            received_.append(block.data(), count);
-            silence_.start(silenceLimit);
-        }
+        if (count > 0) received_.append(block.data(), count);
         answerWholeLines();
         if (count <= 0 || received_.size() > lineLimit) end();
-    }
-
-    void end() {
-        silence_.stop();
-        setEnabled(false);
-        deleteLater();
     }
 
     void answerWholeLines() {
@@ -75,7 +73,7 @@ private:
 
     const InstanceServer& server_;
     std::string received_;
-    QTimer silence_;
+    QTimer timeUp_;
 };
 
 }  // namespace
@@ -97,8 +95,11 @@ bool InstanceClient::sendLine(std::string line) const {
 
 class InstanceServer::Listener : public QSocketNotifier {
 public:
-    Listener(InstanceChannel& channel, const InstanceServer& server)
-        : QSocketNotifier(Read), channel_(channel), server_(server) {
+    Listener(InstanceChannel& channel, const InstanceServer& server, Milliseconds conversationTime)
+        : QSocketNotifier(Read),
+          channel_(channel),
+          server_(server),
+          conversationTime_(conversationTime) {
         connect(this, &QSocketNotifier::activated, [this] { acceptWaiting(); });
         resting_.setSingleShot(true);
         connect(&resting_, &QTimer::timeout, [this] { listen(); });
@@ -122,20 +123,28 @@ private:
     /// Takes connections while there is room for them. A failure rests the listener for a while:
     /// the connection still waits, and would wake it again at once.
     void acceptWaiting() {
-        while (conversations_ < conversationLimit) {
+        if (std::ssize(conversations_) >= conversationLimit) return makeRoom();
+        while (std::ssize(conversations_) < conversationLimit) {
             const InstanceChannel::Accepted accepted = channel_.accept();
             if (!accepted.connection) {
                 if (accepted.failed) rest();
                 return;
             }
-            ++conversations_;
-            const auto* conversation = new Conversation(*accepted.connection, server_, this);
-            connect(conversation, &QObject::destroyed, this, [this] {
-                --conversations_;
+            auto* conversation =
+                new Conversation(*accepted.connection, server_, conversationTime_, this);
+            conversations_.push_back(conversation);
+            connect(conversation, &QObject::destroyed, this, [this, conversation] {
+                std::erase(conversations_, conversation);
                 listen();
             });
         }
+    }
+
+    /// Ends the conversation that began first, for a client that waits. Its descriptor goes only
+    /// once it has been deleted, and the listener waits for that.
+    void makeRoom() {
         setEnabled(false);
+        if (!conversations_.front()->isEnding()) conversations_.front()->end();
     }
 
     void rest() {
@@ -144,20 +153,20 @@ private:
     }
 
     void listen() {
-        if (isValid() && !resting_.isActive() && conversations_ < conversationLimit) {
-            setEnabled(true);
-        }
+        if (isValid() && !resting_.isActive()) setEnabled(true);
     }
 
     InstanceChannel& channel_;
     const InstanceServer& server_;
+    const Milliseconds conversationTime_;
     std::optional<Timer> waiting_;
     QTimer resting_;
-    int conversations_ = 0;
+    /// In the order in which they began.
+    std::vector<Conversation*> conversations_;
 };
 
-InstanceServer::InstanceServer(InstanceChannel& channel)
-    : listener_(std::make_unique<Listener>(channel, *this)) {}
+InstanceServer::InstanceServer(InstanceChannel& channel, Milliseconds conversationTime)
+    : listener_(std::make_unique<Listener>(channel, *this, conversationTime)) {}
 
 InstanceServer::~InstanceServer() = default;
 

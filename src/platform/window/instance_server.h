@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/system/clock.h"
 #include "platform/system/instance_channel.h"
 #include "platform/window/signal.h"
 
@@ -27,7 +28,12 @@ private:
 /// take that one's place.
 class InstanceServer {
 public:
-    explicit InstanceServer(InstanceChannel& channel);
+    /// A conversation lasts this long at most, so that clients that say nothing, or a byte now and
+    /// then, cannot pile up. A script says what it has to say in far less.
+    static constexpr Milliseconds usualConversationTime{5000};
+
+    explicit InstanceServer(InstanceChannel& channel,
+                            Milliseconds conversationTime = usualConversationTime);
     ~InstanceServer();
 
     /// Raised at any time, also under a dialog: a handler answers at once and posts its work.
