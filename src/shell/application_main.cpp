@@ -5,6 +5,7 @@
 
 #include "platform/system/home.h"
 #include "platform/window/application.h"
+#include "platform/window/ending_rescue.h"
 #include "platform/window/instance_server.h"
 #include "resources/texts.h"
 #include "shell/hand_over.h"
@@ -33,6 +34,7 @@ int applicationMain(const CommandLine& arguments) {
     const OutOfMemoryGuard outOfMemoryGuard;
     InstanceServer server(channel);
     MainFrame frame(application, server, home, arguments);
+    const EndingRescue rescue([&frame] { frame.saveForEnding(); });
     frame.processor().runMessageLoop();
     return EXIT_SUCCESS;
 }

@@ -134,13 +134,33 @@ void MainFrame::releaseDocument(DocumentWindow& window, Remember remember) {
     }
 }
 
+std::vector<MdiChild*> MainFrame::childrenActiveFirst() const {
+    std::vector<MdiChild*> ordered = children();
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [&](MdiChild* child) { return child == activeChild(); });
+    return ordered;
+}
+
 bool MainFrame::closeAll(Remember remember) {
     // The active one goes first, and so is the last to be opened again.
-    std::vector<MdiChild*> closing = children();
-    std::stable_partition(closing.begin(), closing.end(),
-                          [&](MdiChild* child) { return child == activeChild(); });
-    return std::ranges::all_of(
-        closing, [&](MdiChild* child) { return !child->exists() || closeChild(*child, remember); });
+    return std::ranges::all_of(childrenActiveFirst(), [&](MdiChild* child) {
+        return !child->exists() || closeChild(*child, remember);
+    });
+}
+
+void MainFrame::saveForEnding() {
+    const std::string backups = configuration_.directory(InstallDirectory::Backup);
+    for (MdiChild* child : childrenActiveFirst()) {
+        DocumentWindow* window = asDocumentWindow(child);
+        if (!window) continue;
+        window->document().writeBackup(backups);
+        if (window->hasFileName()) {
+            startupFiles_.addStartupFile({window->fileName(), window->currentLine() + 1});
+        }
+    }
+    placement_.saveFrameSize(configuration_.iniFile());
+    history_.saveFileHistory(configuration_.iniFile());
+    settingsWriter_.save();
 }
 
 }  // namespace kelm
