@@ -11,11 +11,14 @@
 #include "shell/hand_over.h"
 #include "shell/main_frame.h"
 #include "shell/out_of_memory.h"
+#include "shell/settings_home.h"
 
 namespace kelm {
 
 int applicationMain(const CommandLine& arguments) {
-    const std::string home = homeDirectory();
+    const std::optional<std::string> settings = settingsHome();
+    if (!settings) return EXIT_FAILURE;
+    const std::string& home = *settings;
     prepareHome(home);
 
     InstanceChannel channel(home, instanceAtom);
