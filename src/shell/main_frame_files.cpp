@@ -31,6 +31,15 @@ void goToLine(EditPane& pane, int line) {
     pane.updateAfterEdit();
 }
 
+/// "untitled.txt", then "untitled-2.txt" and on: each new document has the same title.
+std::string untitledBackupName(int number) {
+    const std::string_view name = EditPane::untitledName;
+    if (number == 1) return std::string(name);
+    const std::size_t dot = name.rfind('.');
+    return std::string(name.substr(0, dot)) + '-' + std::to_string(number) +
+           std::string(name.substr(dot));
+}
+
 }  // namespace
 
 bool MainFrame::openFile(std::string_view path, int line) {
@@ -150,12 +159,15 @@ bool MainFrame::closeAll(Remember remember) {
 
 void MainFrame::saveForEnding() {
     const std::string backups = configuration_.directory(InstallDirectory::Backup);
+    int untitled = 0;
     for (MdiChild* child : childrenActiveFirst()) {
         DocumentWindow* window = asDocumentWindow(child);
         if (!window) continue;
-        window->document().writeBackup(backups);
         if (window->hasFileName()) {
+            window->document().writeBackup(backups);
             startupFiles_.addStartupFile({window->fileName(), window->currentLine() + 1});
+        } else if (window->document().isModified()) {
+            window->document().writeBackup(backups, untitledBackupName(++untitled));
         }
     }
     placement_.saveFrameSize(configuration_.iniFile());
