@@ -52,6 +52,16 @@ TEST_F(EndedEditor, BySignalKeepsTheWorkAndEndsAsThatSignalSays) {
     }
 }
 
+// As under nohup: the hang-up is dropped, and the termination after it is what ends the editor.
+TEST_F(EndedEditor, LeavesASignalThatItWasStartedToIgnoreIgnored) {
+    work.write("changed.c", "old\n");
+    editor.emplace(Words{"sh", "-c", "trap '' HUP; exec \"$0\" changed.c", KELM_PROGRAM});
+    ASSERT_TRUE(focusComesTo("changed.c"));
+    ::kill(editor->id(), SIGHUP);
+    ::kill(editor->id(), SIGTERM);
+    EXPECT_TRUE(endsWith(-SIGTERM));
+}
+
 TEST_F(EndedEditor, ByALostDisplayKeepsTheWork) {
     ASSERT_NO_FATAL_FAILURE(beginChange());
     loseDisplay();
