@@ -60,7 +60,8 @@ void watchForLostDisplay(QtMsgType type, const QMessageLogContext& context, cons
     }
 }
 
-/// Anything else that ends the process from inside the loop, with the work still in memory.
+/// Anything else that ends the process from inside the loop, with the work still in memory: Xlib,
+/// for one, ends it so when it is the first to find the connection broken.
 void rescueAtExit() {
     if (getpid() == rescuingProcess) rescueOnce();
 }
