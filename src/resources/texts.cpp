@@ -254,6 +254,13 @@ constexpr Entry stringTable[] = {
 
     // The frame and other programs
     {Text::NoDisplay, "kelm: There is no display to show the editor on."},
+    {Text::NoHome,
+     "kelm: There is no home directory for the settings: HOME is not set, and the password file "
+     "names none. KELM_HOME can name one."},
+    {Text::HomeNotAbsolute,
+     "kelm: There is no home directory for the settings: HOME is \"%s\", not an absolute path. "
+     "KELM_HOME can name one."},
+    {Text::KelmHomeNotAbsolute, "kelm: KELM_HOME is \"%s\", not an absolute path."},
     {Text::MemoryExhausted, "The system has run out of memory, please exit the system!"},
     {Text::MemoryExhaustedCaption, "No Memory"},
     {Text::DdeFailed, "Error: Failed to execute DDE command '%s'\n"},

@@ -211,6 +211,9 @@ enum class Text {
 
     // The frame and other programs
     NoDisplay,
+    NoHome,
+    HomeNotAbsolute,
+    KelmHomeNotAbsolute,
     MemoryExhausted,
     MemoryExhaustedCaption,
     DdeFailed,

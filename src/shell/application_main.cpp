@@ -5,16 +5,20 @@
 
 #include "platform/system/home.h"
 #include "platform/window/application.h"
+#include "platform/window/ending_rescue.h"
 #include "platform/window/instance_server.h"
 #include "resources/texts.h"
 #include "shell/hand_over.h"
 #include "shell/main_frame.h"
 #include "shell/out_of_memory.h"
+#include "shell/settings_home.h"
 
 namespace kelm {
 
 int applicationMain(const CommandLine& arguments) {
-    const std::string home = homeDirectory();
+    const std::optional<std::string> settings = settingsHome();
+    if (!settings) return EXIT_FAILURE;
+    const std::string& home = *settings;
     prepareHome(home);
 
     // A start without a display cannot tell which editor the user would see, so hands nothing over.
@@ -37,6 +41,7 @@ int applicationMain(const CommandLine& arguments) {
     const OutOfMemoryGuard outOfMemoryGuard;
     InstanceServer server(channel);
     MainFrame frame(application, server, home, arguments);
+    const EndingRescue rescue([&frame] { frame.saveForEnding(); });
     frame.processor().runMessageLoop();
     return EXIT_SUCCESS;
 }

@@ -50,6 +50,10 @@ public:
     MainStatusBar& statusBar() { return statusBar_; }
     CommandProcessor& processor() { return processor_; }
 
+    /// For an end that cannot ask: writes a backup of every changed document where the background
+    /// backups go, remembers the open documents for the next start, and writes the settings.
+    void saveForEnding();
+
     bool onCommand(Command command) override;
 
     // Opening, saving, printing and closing: main_frame_files.cpp
@@ -135,6 +139,7 @@ private:
     DocumentWindow* findDocumentWindow(std::string_view path) const;
     bool closeChild(MdiChild& child, Remember remember);
     bool closeAll(Remember remember);
+    std::vector<MdiChild*> childrenActiveFirst() const;
     void releaseDocument(DocumentWindow& window, Remember remember);
 
     /// Passes over the windows that close meanwhile.

@@ -31,6 +31,15 @@ void goToLine(EditPane& pane, int line) {
     pane.updateAfterEdit();
 }
 
+/// "untitled.txt", then "untitled-2.txt" and on: each new document has the same title.
+std::string untitledBackupName(int number) {
+    const std::string_view name = EditPane::untitledName;
+    if (number == 1) return std::string(name);
+    const std::size_t dot = name.rfind('.');
+    return std::string(name.substr(0, dot)) + '-' + std::to_string(number) +
+           std::string(name.substr(dot));
+}
+
 }  // namespace
 
 bool MainFrame::openFile(std::string_view path, int line) {
@@ -134,13 +143,36 @@ void MainFrame::releaseDocument(DocumentWindow& window, Remember remember) {
     }
 }
 
+std::vector<MdiChild*> MainFrame::childrenActiveFirst() const {
+    std::vector<MdiChild*> ordered = children();
+    std::stable_partition(ordered.begin(), ordered.end(),
+                          [&](MdiChild* child) { return child == activeChild(); });
+    return ordered;
+}
+
 bool MainFrame::closeAll(Remember remember) {
     // The active one goes first, and so is the last to be opened again.
-    std::vector<MdiChild*> closing = children();
-    std::stable_partition(closing.begin(), closing.end(),
-                          [&](MdiChild* child) { return child == activeChild(); });
-    return std::ranges::all_of(
-        closing, [&](MdiChild* child) { return !child->exists() || closeChild(*child, remember); });
+    return std::ranges::all_of(childrenActiveFirst(), [&](MdiChild* child) {
+        return !child->exists() || closeChild(*child, remember);
+    });
+}
+
+void MainFrame::saveForEnding() {
+    const std::string backups = configuration_.directory(InstallDirectory::Backup);
+    int untitled = 0;
+    for (MdiChild* child : childrenActiveFirst()) {
+        DocumentWindow* window = asDocumentWindow(child);
+        if (!window) continue;
+        if (window->hasFileName()) {
+            window->document().writeBackup(backups);
+            startupFiles_.addStartupFile({window->fileName(), window->currentLine() + 1});
+        } else if (window->document().isModified()) {
+            window->document().writeBackup(backups, untitledBackupName(++untitled));
+        }
+    }
+    placement_.saveFrameSize(configuration_.iniFile());
+    history_.saveFileHistory(configuration_.iniFile());
+    settingsWriter_.save();
 }
 
 }  // namespace kelm

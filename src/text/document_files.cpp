@@ -95,11 +95,12 @@ bool Document::writeMarkToFile(std::string_view path) {
            DocumentFile(path, options_).writeLines(markedTextLines(), textOf, reporter_);
 }
 
-bool Document::writeBackup(std::string_view directory) {
+bool Document::writeBackup(std::string_view directory, std::string_view untitledName) {
     // A backup that is itself being edited must not be saved behind the user's back.
-    const std::string path = joinPath(directory, shortName());
+    const std::string path = joinPath(directory, hasFileName_ ? shortName() : untitledName);
+    const bool named = hasFileName_ || !untitledName.empty();
     const bool written =
-        hasFileName_ && isModified() && !isSameFile(path, fullPath_) && writeAllLines(path);
+        named && isModified() && !isSameFile(path, fullPath_) && writeAllLines(path);
     lastBackupTime_ = runningTime();
     return written;
 }

@@ -65,6 +65,10 @@ std::optional<int> RealDesktop::startAgain(const Words& arguments) {
     return second.exitCode();
 }
 
+void RealDesktop::loseDisplay() {
+    server_->kill(SIGTERM);
+}
+
 void RealDesktop::press(std::string_view keys) {
     std::istringstream stream{std::string(keys)};
     xdotool(followedBy({"key"}, Words(std::istream_iterator<std::string>(stream), {})));

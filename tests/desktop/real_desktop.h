@@ -59,6 +59,9 @@ protected:
     /// too for a moment, while it makes a child active, but it is larger.
     testing::AssertionResult messageBoxComes();
 
+    /// Ends the X server, and with it the window manager, under a running editor.
+    void loseDisplay();
+
     ScratchDirectory home;
     ScratchDirectory work;
 

@@ -15,15 +15,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Home, IsChosenByTheEnvironment) {
-    setEnvironmentVariable("KELM_HOME", "");
-    setEnvironmentVariable("XDG_CONFIG_HOME", "relative");
-    setEnvironmentVariable("HOME", "/user");
-    EXPECT_EQ(homeDirectory(), "/user/.config/kelm");
-    setEnvironmentVariable("XDG_CONFIG_HOME", "/settings");
-    EXPECT_EQ(homeDirectory(), "/settings/kelm");
-    setEnvironmentVariable("KELM_HOME", "/My Home/");
-    EXPECT_EQ(homeDirectory(), "/My Home");
+TEST(Home, IsChosenByTheEnvironmentAndMustBeAbsolute) {
+    const struct {
+        const char* kelmHome;
+        const char* configuration;
+        const char* home;
+        HomeChoice chosen;
+    } cases[] = {
+        {"", "relative", "/user", {"/user/.config/kelm"}},
+        {"", "/settings", "/user", {"/settings/kelm"}},
+        {"/My Home/", "/settings", "/user", {"/My Home"}},
+        {"", "/settings", "", {"/settings/kelm"}},
+        {"", "", "relative", {"", HomeFault::HomeNotAbsolute, "relative"}},
+        {"", "relative", "./user", {"", HomeFault::HomeNotAbsolute, "./user"}},
+        {"kelm", "/settings", "/user", {"", HomeFault::KelmHomeNotAbsolute, "kelm"}},
+        {"~/kelm", "", "/user", {"", HomeFault::KelmHomeNotAbsolute, "~/kelm"}},
+    };
+    for (const auto& [kelmHome, configuration, home, chosen] : cases) {
+        setEnvironmentVariable("KELM_HOME", kelmHome);
+        setEnvironmentVariable("XDG_CONFIG_HOME", configuration);
+        setEnvironmentVariable("HOME", home);
+        const HomeChoice choice = chooseHome();
+        EXPECT_EQ(choice.path, chosen.path) << kelmHome << " " << configuration << " " << home;
+        EXPECT_EQ(choice.fault, chosen.fault) << kelmHome << " " << configuration << " " << home;
+        EXPECT_EQ(choice.relative, chosen.relative)
+            << kelmHome << " " << configuration << " " << home;
+    }
 }
 
 TEST(Home, GetsAPrivateStarterFileOnce) {

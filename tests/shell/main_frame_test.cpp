@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <map>
 
 #include "foundation/message_buffer.h"
 #include "platform/system/environment.h"
@@ -117,6 +118,28 @@ TEST_F(MainFrameTest, ClosingAsksAboutEveryModifiedDocument) {
     for (int number = 0; number < count; ++number) {
         EXPECT_EQ(work.read(std::to_string(number) + ".c"), "x\n");
     }
+}
+
+TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesToo) {
+    open("named.c", "old\n");
+    desktop.type("x");
+    open("kept.c", "kept\n");
+    for (const char* typed : {"first", "second"}) {
+        run(Command::FileNew);
+        desktop.type(typed);
+    }
+    run(Command::FileNew);
+
+    frame().saveForEnding();
+    // The third new document, active and empty, has nothing to keep.
+    std::map<std::string, std::string> backups;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path("kbackup"))) {
+        backups[entry.path().filename()] = home.read("kbackup/" + entry.path().filename().string());
+    }
+    EXPECT_THAT(backups,
+                ElementsAre(std::pair("named.c", "xold\n"), std::pair("untitled-2.txt", "second\n"),
+                            std::pair("untitled.txt", "first\n")));
+    EXPECT_EQ(work.read("named.c"), "old\n");
 }
 
 TEST_F(MainFrameTest, CancelOrAFailedSaveCallsTheClosingOff) {

@@ -25,26 +25,39 @@ Command1=cpp|g++ -Wall -c %s
 Command=make -f %s
 )";
 
-std::string userDirectory() {
-    std::string directory = environmentVariable("HOME");
-    if (!directory.empty()) return directory;
+/// $HOME, else the password file's entry; a relative $HOME is a fault rather than passed over.
+HomeChoice userDirectory() {
+    if (std::string directory = environmentVariable("HOME"); !directory.empty()) {
+        if (!isAbsolutePath(directory)) return {{}, HomeFault::HomeNotAbsolute, directory};
+        return {directory};
+    }
     const passwd* user = getpwuid(getuid());
-    return user ? user->pw_dir : "";
+    if (!user || !isAbsolutePath(user->pw_dir)) return {{}, HomeFault::NoUserDirectory};
+    return {user->pw_dir};
 }
 
-std::string userConfigurationDirectory() {
-    std::string directory = environmentVariable("XDG_CONFIG_HOME");
-    return isAbsolutePath(directory) ? directory : joinPath(userDirectory(), ".config");
+HomeChoice userConfigurationDirectory() {
+    const std::string directory = environmentVariable("XDG_CONFIG_HOME");
+    if (isAbsolutePath(directory)) return {directory};
+    HomeChoice user = userDirectory();
+    if (user.fault == HomeFault::None) user.path = joinPath(user.path, ".config");
+    return user;
 }
 
 }  // namespace
 
-std::string homeDirectory() {
-    const std::string chosen = environmentVariable("KELM_HOME");
-    if (!chosen.empty()) return absolutePath(chosen);
+HomeChoice chooseHome() {
+    if (const std::string chosen = environmentVariable("KELM_HOME"); !chosen.empty()) {
+        if (!isAbsolutePath(chosen)) return {{}, HomeFault::KelmHomeNotAbsolute, chosen};
+        return {absolutePath(chosen)};
+    }
     std::string installed = directoryOf(executablePath());
-    if (!installed.empty() && fileExists(iniPathIn(installed))) return installed;
-    return absolutePath(joinPath(userConfigurationDirectory(), "kelm"));
+    if (!installed.empty() && fileExists(iniPathIn(installed))) return {installed};
+    HomeChoice configuration = userConfigurationDirectory();
+    if (configuration.fault == HomeFault::None) {
+        configuration.path = absolutePath(joinPath(configuration.path, "kelm"));
+    }
+    return configuration;
 }
 
 void prepareHome(std::string_view home) {
