@@ -55,6 +55,20 @@ TEST(MakeDirectories, MakesSideBySideLeaveInTheirOwnOrder) {
     });
 }
 
+TEST(MakeDirectories, TellsHowDeepTheMakeThatPrintedALineRan) {
+    const std::pair<std::string_view, std::optional<int>> cases[] = {
+        {"make: *** [Makefile:2: all] Error 1", 0},
+        {"make[2]: Entering directory '/a'", 2},
+        {"/usr/bin/gmake[12]: *** No targets.  Stop.", 12},
+        {"Makefile:7: *** missing separator.  Stop.", std::nullopt},
+        {"cc: error: x.c: No such file", std::nullopt},
+        {"make", std::nullopt},
+    };
+    for (const auto& [line, level] : cases) {
+        EXPECT_EQ(makeLevelOf(line), level) << line;
+    }
+}
+
 // Ninja names the directory as it was given, relative to where ninja was started.
 TEST(MakeDirectories, NinjaHoldsItsDirectoryUntilTheNextNinjaThereOrTheMakeAroundItLeaves) {
     MakeDirectories directories;
@@ -62,7 +76,11 @@ TEST(MakeDirectories, NinjaHoldsItsDirectoryUntilTheNextNinjaThereOrTheMakeAroun
         for (const std::string_view line : lines) {
             directories.read(line);
         }
-        return directories.stillEntered();
+        std::vector<std::string> paths;
+        for (const EnteredDirectory& directory : directories.stillEntered()) {
+            paths.push_back(directory.path);
+        }
+        return paths;
     };
     EXPECT_THAT(readAll({"ninja: Entering directory `out'", "ninja: build stopped: x.",
                          "../lib/util.c:3:16: error: 'missing' undeclared"}),

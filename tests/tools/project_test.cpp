@@ -141,7 +141,8 @@ TEST_F(ProjectTest, EveryOutputWindowFollowsMakesDirectories) {
 }
 
 // What make -j4 printed there when lib/ and app/ were entered side by side: gcc's messages about
-// lib/vec.c come while app/ was entered last.
+// lib/vec.c, and the reports of the recipes that failed in lib/ and at the top, come while app/ was
+// entered last.
 TEST_F(ProjectTest, MakesSideBySideFindTheFilesOfEveryDirectoryStillEntered) {
     writeNestedProject();
     std::string text = fixtureText("make_parallel.txt");
@@ -151,6 +152,8 @@ TEST_F(ProjectTest, MakesSideBySideFindTheFilesOfEveryDirectoryStillEntered) {
     ProjectOutputWindow& project = frame().projectOutputWindow();
     project.showResults({work.path("Makefile"), work.write("MESSAGES.ERR", text), true});
     EXPECT_EQ(placeFromRow(project, "vec.c:6:19: error:"), "lib/vec.c:6");
+    EXPECT_EQ(placeFromRow(project, "make[1]: *** [Makefile:2: vec.o]"), "lib/Makefile:2");
+    EXPECT_EQ(placeFromRow(project, "make: *** [Makefile:4: lib]"), "Makefile:4");
 }
 
 // What "ninja -C out" printed in a project of its own, with gcc in the UTF-8 and the C locale and

@@ -31,22 +31,24 @@ constexpr std::string_view summaryPattern =
 /// What make puts before the words of a failure that stops it.
 constexpr std::string_view makeFailureMark = "*** ";
 
+/// What make says of itself after "make[1]: ", if it printed the line.
+std::optional<std::string_view> makeWords(std::string_view line) {
+    if (!makeLevelOf(line)) return std::nullopt;
+    return line.substr(line.find(": ") + 2);
+}
+
 /// The rule in "make[1]: *** [Makefile:2: all] Error 1" or "make: [Makefile:2: all] Error 2
 /// (ignored)", where make tells of a recipe that failed: "Makefile:2: all] ...".
 std::optional<std::string_view> makeRule(std::string_view line) {
-    const std::size_t colon = line.find(": ");
-    if (colon == line.npos || !isMakeName(line.substr(0, colon))) return std::nullopt;
-    std::string_view rest = line.substr(colon + 2);
-    if (rest.starts_with(makeFailureMark)) rest.remove_prefix(makeFailureMark.size());
-    if (!rest.starts_with('[')) return std::nullopt;
-    return rest.substr(1);
+    std::string_view words = makeWords(line).value_or("");
+    if (words.starts_with(makeFailureMark)) words.remove_prefix(makeFailureMark.size());
+    if (!words.starts_with('[')) return std::nullopt;
+    return words.substr(1);
 }
 
 /// "make: *** No rule to make target 'a'.  Stop.", whatever its words.
 bool isMakeFailure(std::string_view line) {
-    const std::size_t colon = line.find(": ");
-    return colon != line.npos && isMakeName(line.substr(0, colon)) &&
-           line.substr(colon + 2).starts_with(makeFailureMark);
+    return makeWords(line).value_or("").starts_with(makeFailureMark);
 }
 
 /// The line under a quoted source line that points at a place in it, as "   ^~~~".
@@ -193,6 +195,10 @@ std::optional<FilePlace> ErrorLineParser::findPlace(std::string_view line) {
     if (matches(line, inclusionPattern)) line.remove_prefix(matcher_.matchLength());
     if (!matches(line, placePattern) || matcher_.matchOffset() == 0) return std::nullopt;
     return FilePlace{std::string(line.substr(0, matcher_.matchOffset())), numberInMatch()};
+}
+
+bool ErrorLineParser::isMakeReport(std::string_view line) {
+    return makeRule(line) || isMakeFailure(line) || makefileFailure(line);
 }
 
 int ErrorLineParser::findLineNumber(std::string_view line) {

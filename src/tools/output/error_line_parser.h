@@ -49,6 +49,9 @@ public:
     /// make's report of a rule that failed, "make: *** [name:line: target] Error 1".
     std::optional<FilePlace> findPlace(std::string_view line);
 
+    /// Whether make printed the line of itself, to report a failure.
+    bool isMakeReport(std::string_view line);
+
     /// 0 when the line has none.
     int findLineNumber(std::string_view line);
 

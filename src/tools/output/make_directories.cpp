@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/ascii.h"
 #include "platform/system/paths.h"
 
 namespace kelm {
@@ -18,6 +19,12 @@ constexpr std::string_view ninjaEntering = "ninja: Entering directory ";
 // Quotes that look the same in print stand for them where a locale has them.
 constexpr std::array<std::string_view, 4> openingQuotes = {"'", "`", "\u2018", "\""};
 constexpr std::array<std::string_view, 3> closingQuotes = {"'", "\u2019", "\""};
+
+/// "make", "make[2]", "/usr/bin/make", "gmake": the name that make gives itself in its lines.
+bool isMakeName(std::string_view name) {
+    if (name.ends_with(']')) name = name.substr(0, name.rfind('['));
+    return name.ends_with("make") && name.find_first_of(" \t") == name.npos;
+}
 
 std::string_view withoutQuotes(std::string_view name) {
     for (const std::string_view quote : openingQuotes) {
@@ -39,9 +46,11 @@ std::string within(std::string_view base, std::string_view name) {
 
 }  // namespace
 
-bool isMakeName(std::string_view name) {
-    if (name.ends_with(']')) name = name.substr(0, name.rfind('['));
-    return name.ends_with("make") && name.find_first_of(" \t") == name.npos;
+std::optional<int> makeLevelOf(std::string_view line) {
+    const std::string_view name = line.substr(0, line.find(": "));
+    if (name.size() == line.size() || !isMakeName(name)) return std::nullopt;
+    if (!name.ends_with(']')) return 0;
+    return leadingNumber(name.substr(name.rfind('[') + 1));
 }
 
 bool MakeDirectories::read(std::string_view line) {
@@ -62,7 +71,7 @@ bool MakeDirectories::read(std::string_view line) {
         if (name.empty()) return false;
         std::string directory = within(makeDirectory(), name);
         if (words == entering) {
-            entered_.push_back({std::move(directory)});
+            entered_.push_back({std::move(directory), makeLevelOf(line)});
         } else {
             leave(directory);
         }
@@ -71,24 +80,24 @@ bool MakeDirectories::read(std::string_view line) {
     return false;
 }
 
-std::vector<std::string> MakeDirectories::stillEntered() const {
-    std::vector<std::string> paths;
+std::vector<EnteredDirectory> MakeDirectories::stillEntered() const {
+    std::vector<EnteredDirectory> directories;
     for (auto entry = entered_.rbegin(); entry != entered_.rend(); ++entry) {
-        paths.push_back(entry->path);
+        directories.push_back({entry->path, entry->makeLevel});
     }
-    return paths;
+    return directories;
 }
 
 /// A ninja that starts where another had started has ended that one.
 void MakeDirectories::enterByNinja(std::string path) {
     std::string startedIn = makeDirectory();
     endNinjasStartedIn(startedIn);
-    entered_.push_back({std::move(path), true, std::move(startedIn)});
+    entered_.push_back({std::move(path), std::nullopt, std::move(startedIn)});
 }
 
 /// The ninjas that a make started have ended when it leaves.
 void MakeDirectories::leave(const std::string& path) {
-    const auto isMake = [](const Entered& entry) { return !entry.byNinja; };
+    const auto isMake = [](const Entered& entry) { return !entry.byNinja(); };
     const auto isLeft = [&](const Entered& entry) { return isMake(entry) && entry.path == path; };
     auto last = std::find_if(entered_.rbegin(), entered_.rend(), isLeft);
     // Makes that run side by side may leave in another order than they entered.
@@ -102,13 +111,13 @@ void MakeDirectories::leave(const std::string& path) {
 
 void MakeDirectories::endNinjasStartedIn(const std::string& directory) {
     std::erase_if(entered_, [&](const Entered& entry) {
-        return entry.byNinja && entry.startedIn == directory;
+        return entry.byNinja() && entry.startedIn == directory;
     });
 }
 
 std::string MakeDirectories::makeDirectory() const {
     const auto last = std::find_if(entered_.rbegin(), entered_.rend(),
-                                   [](const Entered& entry) { return !entry.byNinja; });
+                                   [](const Entered& entry) { return !entry.byNinja(); });
     return last == entered_.rend() ? std::string() : last->path;
 }
 

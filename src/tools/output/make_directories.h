@@ -1,13 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kelm {
 
-/// "make", "make[2]", "/usr/bin/make", "gmake": the name that make gives itself in its lines.
-bool isMakeName(std::string_view name);
+/// How deep the make that printed a line such as "make[2]: *** [Makefile:3: all] Error 1" ran
+/// under others: 2 there, 0 for "make: ...". None when make did not print it of itself.
+std::optional<int> makeLevelOf(std::string_view line);
+
+struct EnteredDirectory {
+    std::string path;
+    std::optional<int> makeLevel;  ///< None where ninja entered it.
+};
 
 /// Follows the directories that make and ninja enter, as their lines "make[1]: Entering directory
 /// '/a/lib'" and "ninja: Entering directory `out'" tell them, so that a file name in a message can
@@ -24,13 +31,14 @@ public:
 
     /// Those entered and not left, the last entered first. Makes that run side by side print in
     /// several at once.
-    std::vector<std::string> stillEntered() const;
+    std::vector<EnteredDirectory> stillEntered() const;
 
 private:
     struct Entered {
         std::string path;
-        bool byNinja = false;
+        std::optional<int> makeLevel;
         std::string startedIn;  ///< Where the make was that started ninja; empty at the top.
+        bool byNinja() const { return !makeLevel; }
     };
 
     void enterByNinja(std::string path);
