@@ -170,6 +170,7 @@ constexpr Entry stringTable[] = {
     {Text::SpawnActive, "Spawn currently active, please wait."},
     {Text::SpawnOk, "Spawn OK. (Check for valid EXE name or missing PIF file if in error?)"},
     {Text::SpawnError, "Spawn Error."},
+    {Text::NoPrivateDirectory, "Spawn Error: no private directory could be made in %s."},
 
     // Compiling and making
     {Text::ProjectOpened, "Project '%s' opened successfully"},

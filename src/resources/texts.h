@@ -142,6 +142,7 @@ enum class Text {
     SpawnActive,
     SpawnOk,
     SpawnError,
+    NoPrivateDirectory,
 
     // Compiling and making
     ProjectOpened,

@@ -61,7 +61,7 @@ bool Builder::start(std::string_view command, std::string_view argument, Beep fa
     });
     if (status == SpawnStatus::Started) return true;
 
-    context_.reporter.report(failureBeep, CommandSpawner::statusMessage(status),
+    context_.reporter.report(failureBeep, spawner_.statusMessage(status),
                              failureBeep == Beep::Error ? Clearing::Stays : Clearing::Automatic);
     return false;
 }

@@ -71,7 +71,7 @@ void ToolManager::runCaptured(const ToolDescriptor& tool) {
     spawner_.prepare(tool, host_.dollarValues());
     context_.reporter.report(Beep::Silent, spawner_.title(), Clearing::Stays);
     hasOutput_ = false;
-    reportFailure(spawner_.runPrepared([this](int) {
+    reportFailure(spawner_, spawner_.runPrepared([this](int) {
         hasOutput_ = true;
         showCapturedOutput(true);
         host_.offerReloads();
@@ -86,15 +86,15 @@ void ToolManager::runUncaptured(const ToolDescriptor& tool) {
     // A run that shows a window takes the activation from the frame, and its end gives it back.
     const ShowMode show = tool.showCommand;
     if (show != ShowMode::Hidden && show != ShowMode::Minimized) {
-        return reportFailure(spawner->runPrepared());
+        return reportFailure(*spawner, spawner->runPrepared());
     }
-    reportFailure(spawner->runPrepared([this](int) { host_.offerReloads(); }));
+    reportFailure(*spawner, spawner->runPrepared([this](int) { host_.offerReloads(); }));
     if (!spawner->isFinished()) unseenRuns_.push_back(std::move(spawner));
 }
 
-void ToolManager::reportFailure(SpawnStatus status) const {
+void ToolManager::reportFailure(const CommandSpawner& spawner, SpawnStatus status) const {
     if (status != SpawnStatus::Started) {
-        context_.reporter.refuse(CommandSpawner::statusMessage(status));
+        context_.reporter.refuse(spawner.statusMessage(status));
     }
 }
 

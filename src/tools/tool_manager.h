@@ -44,7 +44,7 @@ private:
     void save() const;
     void runCaptured(const ToolDescriptor& tool);
     void runUncaptured(const ToolDescriptor& tool);
-    void reportFailure(SpawnStatus status) const;
+    void reportFailure(const CommandSpawner& spawner, SpawnStatus status) const;
 
     DialogContext context_;
     ToolHost& host_;

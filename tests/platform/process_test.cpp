@@ -32,7 +32,8 @@ struct ProcessTest : testing::Test {
     }
 
     static int run(const ProcessRequest& wanted) {
-        const auto process = Process::start(wanted);
+        const auto process = Process::start(wanted).process;
+        if (!process) return -1;
         while (!process->exitStatus()) {
             std::this_thread::yield();
         }
@@ -132,6 +133,18 @@ TEST_F(ProcessTest, AwaitsTheCommandAndNotItsTerminal) {
     useTerminal("exit 1");
     EXPECT_NE(run("true", ShowMode::Maximized), 0);
     EXPECT_THAT(temporary.names(), ElementsAre("terminal"));
+}
+
+// The pipe by which a command in a terminal tells its end lies in a directory of its own, made in
+// the first place for files of the moment that allows it.
+TEST_F(ProcessTest, ACommandInATerminalRunsWhereverTmpdirLeads) {
+    useTerminal(R"(IN_TERMINAL=yes "$@")");
+    for (const std::string& place : {temporary.write("a file", ""), temporary.path("missing"),
+                                     std::string("/proc"), std::string("relative")}) {
+        setEnvironmentVariable("TMPDIR", place);
+        EXPECT_EQ(run("echo $IN_TERMINAL; exit 5", ShowMode::Normal), 5) << place;
+        EXPECT_EQ(directory.read("out"), "yes\n") << place;
+    }
 }
 
 TEST_F(ProcessTest, WithoutATerminalCommandsRunButTheUsersShellDoesNot) {

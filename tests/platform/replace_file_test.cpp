@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/system/descriptor.h"
+#include "platform/system/environment.h"
 #include "platform/system/file_system.h"
 #include "support/file_size_limit.h"
 #include "support/ordinary_user.h"
@@ -98,6 +99,22 @@ TEST_F(ReplaceFile, TheFilesOwnPermissionDecides) {
     EXPECT_TRUE((OrdinaryUser(), replaceFile(file, "in a closed directory")));
     chmod(scratch.path().c_str(), 0700);
     EXPECT_EQ(scratch.read("file"), "in a closed directory");
+    EXPECT_THAT(scratch.names(), ElementsAre("file"));
+}
+
+// Its old contents are put aside in the first place for files of the moment that takes them.
+TEST_F(ReplaceFile, AFileInAClosedDirectoryIsSavedWhateverTmpdirSays) {
+    const ScratchDirectory temporary;
+    chmod(file.c_str(), 0666);
+    chmod(scratch.path().c_str(), 0555);
+    for (const std::string& place :
+         {temporary.write("a file", ""), temporary.path("missing"), std::string("/proc")}) {
+        setEnvironmentVariable("TMPDIR", place);
+        EXPECT_TRUE((OrdinaryUser(), replaceFile(file, place))) << place;
+        EXPECT_EQ(scratch.read("file"), place);
+    }
+    unsetenv("TMPDIR");
+    chmod(scratch.path().c_str(), 0700);
     EXPECT_THAT(scratch.names(), ElementsAre("file"));
 }
 

@@ -63,6 +63,24 @@ TEST(ErrorLineParser, ReadsTheOlderForms) {
                  });
 }
 
+// Make reports a recipe that failed by its rule's place, and stops with "***" whatever the words.
+TEST(ErrorLineParser, MakesOwnLinesNameAMakefileAndItsLine) {
+    expectParses(
+        "/p/top.mk",
+        {
+            {"make[1]: *** [Makefile:3: all] Error 1", Error, 3, "Makefile"},
+            {"make: [/p/top.mk:2: all] Error 2 (ignored)", Error, 2},
+            {"gmake[2]: *** [a b/x.mk:40: a:b] Interrupt", Error, 40, "a b/x.mk"},
+            {"Makefile:7: *** missing separator.  Stop.", Error, 7, "Makefile"},
+            {"/p/top.mk:1: *** recipe commences before first target.  Stop.", Error, 1},
+            {"make: *** No targets.  Stop.", Error},
+            {"Makefile:4: warning: overriding recipe for target 'all'", Warning, 4, "Makefile"},
+            {"make[1]: Nothing to be done for 'all'."},
+            {"cc: *** [Makefile:3: all] Error 1", Error, 3},
+            {"Makefile:7: ** missing"},
+        });
+}
+
 TEST(ErrorLineParser, QuotedNamesAndCountsOfNoneReportNothing) {
     expectParses("/home/dev/my app/Makefile",
                  {

@@ -45,10 +45,24 @@ struct ProjectTest : ToolsFixture {
             desktop.press("Down");
         }
         desktop.press(keys);
+        return activePlace();
+    }
+
+    /// The active document's file and the line where its cursor is, as "lib/vec.c:6".
+    std::string activePlace() {
         if (activeKind() != WindowKind::Document) return "no file";
         const std::string path = document().fullPath();
         return path.substr(std::min(path.size(), work.path().size() + 1)) + ':' +
                std::to_string(document().cursorLineIndex() + 1);
+    }
+
+    /// A program's output kept among the tests, as if printed in `work`.
+    std::string fixtureInWork(std::string_view fixture, std::string_view printedIn) {
+        std::string text = fixtureText(fixture);
+        for (std::size_t at; !printedIn.empty() && (at = text.find(printedIn)) != text.npos;) {
+            text.replace(at, printedIn.size(), work.path());
+        }
+        return work.write("MESSAGES.ERR", text);
     }
 };
 
@@ -127,7 +141,8 @@ TEST_F(ProjectTest, EveryOutputWindowFollowsMakesDirectories) {
 }
 
 // What make -j4 printed there when lib/ and app/ were entered side by side: gcc's messages about
-// lib/vec.c come while app/ was entered last.
+// lib/vec.c, and the reports of the recipes that failed in lib/ and at the top, come while app/ was
+// entered last.
 TEST_F(ProjectTest, MakesSideBySideFindTheFilesOfEveryDirectoryStillEntered) {
     writeNestedProject();
     std::string text = fixtureText("make_parallel.txt");
@@ -137,6 +152,87 @@ TEST_F(ProjectTest, MakesSideBySideFindTheFilesOfEveryDirectoryStillEntered) {
     ProjectOutputWindow& project = frame().projectOutputWindow();
     project.showResults({work.path("Makefile"), work.write("MESSAGES.ERR", text), true});
     EXPECT_EQ(placeFromRow(project, "vec.c:6:19: error:"), "lib/vec.c:6");
+    EXPECT_EQ(placeFromRow(project, "make[1]: *** [Makefile:2: vec.o]"), "lib/Makefile:2");
+    EXPECT_EQ(placeFromRow(project, "make: *** [Makefile:4: lib]"), "Makefile:4");
+}
+
+// What "ninja -C out" printed in a project of its own, with gcc in the UTF-8 and the C locale and
+// with clang: names relative to out/. A file of the same name lies beside the project.
+TEST_F(ProjectTest, EveryOutputWindowFollowsNinjasDirectory) {
+    work.write("project/lib/util.c", "int util(int x)\n{\n    return x + missing;\n}\n");
+    work.write("project/app/main.c", "\n\n\n\n    int unused;\n");
+    work.write("project/out/build.ninja", "");
+    work.write("lib/util.c", "\n\n\n\n");
+    for (const std::string_view fixture :
+         {"ninja_gcc.txt", "ninja_gcc_c_locale.txt", "ninja_clang.txt"}) {
+        const std::string errors = fixtureInWork(fixture, "");
+        const BuildOutput output{work.path("project/Makefile"), errors, true};
+
+        ProjectOutputWindow& project = frame().projectOutputWindow();
+        project.showResults(output);
+        EXPECT_EQ(placeFromRow(project, "../lib/util.c:3:16: error:"), "project/lib/util.c:3")
+            << fixture;
+        StandardOutputWindow& standard = frame().standardOutputWindow();
+        standard.load(errors, work.path("project"));
+        EXPECT_EQ(placeFromRow(standard, "../app/main.c:5:9: warning:"), "project/app/main.c:5")
+            << fixture;
+        CompilerOutputWindow& compiler = frame().compilerOutputWindow();
+        compiler.attachDocument(nullptr);
+        compiler.load(output);
+        EXPECT_EQ(placeFromRow(compiler, "", "Ctrl+N"), "project/lib/util.c:3") << fixture;
+    }
+}
+
+// What "make -f top.mk" printed for this project in "/home/dev/make project", the same in the C
+// and the UTF-8 locale: make names a makefile of the directory that it had entered, in its report
+// of a recipe that failed and where it stops at a line. Files of the same names lie at the top.
+TEST_F(ProjectTest, EveryOutputWindowOpensTheMakefileThatMakesOwnLinesName) {
+    DocumentWindow& compiled = open("top.mk",
+                                    "all:\n\t-$(MAKE) -C lib\n\t-$(MAKE) -C app\n"
+                                    "\t$(MAKE) -C warn\n\t$(MAKE) -f build.mk -C lib\n");
+    work.write("lib/Makefile", "# lib\nall:\n\tfalse\n");
+    work.write("lib/build.mk", "all:\n\n\n\t@exit 3\n");
+    work.write("app/Makefile", "# app\n\nall: main.o\n\nmain.o:\n\techo ok\n  echo bad\n");
+    work.write("warn/Makefile", "all:\n\t@echo one\nall:\n\t@echo two\n");
+    for (const std::string_view decoy : {"Makefile", "build.mk"}) {
+        work.write(decoy, "\n\n\n\n\n\n\n\n");
+    }
+    const std::string errors = fixtureInWork("make_own_lines.txt", "/home/dev/make project");
+    const BuildOutput output{work.path("top.mk"), errors, true};
+
+    const std::pair<std::string_view, std::string_view> rows[] = {
+        {"make[1]: *** [Makefile:3: all] Error 1", "lib/Makefile:3"},
+        {"Makefile:7: *** missing separator.  Stop.", "app/Makefile:7"},
+        {"Makefile:2: warning: ignoring old recipe", "warn/Makefile:2"},
+        {"make[1]: *** [build.mk:4: all] Error 3", "lib/build.mk:4"},
+        {"make: *** [", "top.mk:5"},
+    };
+    ProjectOutputWindow& project = frame().projectOutputWindow();
+    project.showResults(output);
+    StandardOutputWindow& standard = frame().standardOutputWindow();
+    standard.load(errors, work.path());
+    for (OutputWindow* window : std::initializer_list<OutputWindow*>{&project, &standard}) {
+        for (const auto& [row, place] : rows) {
+            EXPECT_EQ(placeFromRow(*window, row), place) << window->title() << ": " << row;
+        }
+    }
+
+    // The compiled makefile follows the lines that name it, and no other.
+    CompilerOutputWindow& compiler = frame().compilerOutputWindow();
+    compiler.attachDocument(&compiled.pane());
+    compiler.load(output);
+    compiler.present();
+    std::vector<std::string> places;
+    for (int step = 0; step < 9; ++step) {
+        desktop.press("Ctrl+N");
+        places.push_back(activePlace());
+    }
+    EXPECT_THAT(places, ElementsAre("lib/Makefile:3", "top.mk:2", "app/Makefile:7", "top.mk:3",
+                                    "warn/Makefile:4", "warn/Makefile:2", "lib/build.mk:4",
+                                    "top.mk:5", "top.mk:5"));
+    EXPECT_EQ(status(), "No more errors.");
+    desktop.press("Ctrl+L Ctrl+L");
+    EXPECT_EQ(activePlace(), "lib/build.mk:4");
 }
 
 // Each keeps its messages in an error file of its own, whether it runs before, after or beside the

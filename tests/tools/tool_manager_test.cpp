@@ -286,6 +286,13 @@ TEST_F(ToolManagerTest, ACommandLinesOutputLeadsToFilesAndCanBeCopied) {
     run(Command::ToolsCommand);
 }
 
+TEST_F(ToolManagerTest, ACaptureFileThatCannotBeReplacedIsNamed) {
+    home.write("KelmPip.dat/kept", "");
+    runCommandLine("echo never");
+    EXPECT_EQ(status(), message(Text::ErrorFileFailed, home.path("KelmPip.dat")));
+    EXPECT_EQ(home.read("KelmPip.dat/kept"), "");
+}
+
 TEST_F(ToolManagerTest, TheShellOpensInATerminalInTheCurrentDirectory) {
     setEnvironmentVariable("SHELL", "/bin/sh");
     setEnvironmentVariable("TERMINAL",

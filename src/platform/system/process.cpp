@@ -8,11 +8,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <tuple>
 
 #include "platform/system/environment.h"
 #include "platform/system/paths.h"
 #include "platform/system/process_script.h"
 #include "platform/system/shell_quoting.h"
+#include "platform/system/temporary_directories.h"
 
 // A terminal may hand its command to a server and return, or stay open after it. So no process is
 // waited for: the shell around the command writes the exit status to a pipe, its descriptor 9.
@@ -114,31 +116,47 @@ std::pair<int, int> openPipe() {
     return {ends[0], ends[1]};
 }
 
-std::pair<int, int> openNamedPipe(std::string_view directory) {
-    const std::string path = pipePathIn(directory);
-    if (directory.empty() || mkfifo(path.c_str(), S_IRUSR | S_IWUSR) != 0) return {-1, -1};
-    const int reader = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    return {reader, open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK)};
-}
+struct NamedPipe {
+    std::string directory;
+    int reader = -1;
+    int writer = -1;
+};
 
-/// Empty when none could be made.
-std::string makePrivateDirectory() {
-    const std::string base = environmentVariable("TMPDIR");
-    std::string path = joinPath(isAbsolutePath(base) ? base : "/tmp", "kelm-XXXXXX");
-    return mkdtemp(path.data()) ? path : "";
+/// A pipe by name, in a new directory of the user's own in the first of the places that takes it.
+std::optional<NamedPipe> openNamedPipe(const std::vector<std::string>& places) {
+    for (const std::string& place : places) {
+        std::string directory = joinPath(place, "kelm-XXXXXX");
+        if (!mkdtemp(directory.data())) continue;
+        const std::string path = pipePathIn(directory);
+        if (mkfifo(path.c_str(), S_IRUSR | S_IWUSR) == 0) {
+            const int reader = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+            return NamedPipe{directory, reader,
+                             open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK)};
+        }
+        rmdir(directory.c_str());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::unique_ptr<Process> Process::start(const ProcessRequest& request) {
+ProcessStart Process::start(const ProcessRequest& request) {
     const ProcessScript script(request);
     const auto terminal = script.wantsTerminal ? findTerminal() : std::nullopt;
 
     std::unique_ptr<Process> process(new Process);
-    if (terminal) process->pipeDirectory_ = makePrivateDirectory();
-    const auto [reader, writer] = terminal ? openNamedPipe(process->pipeDirectory_) : openPipe();
-    process->statusPipe_ = reader;
-    if (writer < 0) return nullptr;
+    int writer = -1;
+    if (terminal) {
+        const std::vector<std::string> places = temporaryDirectories();
+        const auto pipe = openNamedPipe(places);
+        if (!pipe) return {nullptr, places};
+        process->pipeDirectory_ = pipe->directory;
+        process->statusPipe_ = pipe->reader;
+        writer = pipe->writer;
+    } else {
+        std::tie(process->statusPipe_, writer) = openPipe();
+    }
+    if (writer < 0) return {};
 
     const std::string pipePath = pipePathIn(process->pipeDirectory_);
     const bool started =
@@ -146,7 +164,7 @@ std::unique_ptr<Process> Process::start(const ProcessRequest& request) {
                             : reportingStatus(script.text),
                    writer);
     close(writer);
-    return started ? std::move(process) : nullptr;
+    return {started ? std::move(process) : nullptr};
 }
 
 bool Process::launch(const ProcessRequest& request) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/window/show_mode.h"
 
@@ -29,11 +30,12 @@ struct ProcessRequest {
     std::string batchText;
 };
 
+struct ProcessStart;
+
 /// A command that has been started. It is no child of the editor and runs on when this goes away.
 class Process {
 public:
-    /// None when it could not be started.
-    static std::unique_ptr<Process> start(const ProcessRequest& request);
+    static ProcessStart start(const ProcessRequest& request);
 
     /// Starts a command that nobody will wait for.
     static bool launch(const ProcessRequest& request);
@@ -51,6 +53,14 @@ private:
     int statusPipe_ = -1;
     std::string pipeDirectory_;
     std::optional<int> exitStatus_;
+};
+
+struct ProcessStart {
+    std::unique_ptr<Process> process;  ///< None when it could not be started.
+
+    /// A command in a terminal tells its end through a pipe in a directory of the user's own. When
+    /// none could be made, these are the places that were tried.
+    std::vector<std::string> closedDirectories;
 };
 
 }  // namespace kelm

@@ -15,6 +15,7 @@
 #include "platform/system/descriptor.h"
 #include "platform/system/file_system.h"
 #include "platform/system/paths.h"
+#include "platform/system/temporary_directories.h"
 
 namespace kelm {
 namespace {
@@ -138,8 +139,10 @@ bool overwriteInPlace(const std::string& path, const struct stat& old, std::stri
     if (!oldContents || !Descriptor(path, O_WRONLY)) return false;
 
     std::optional<TemporaryFile> aside(std::in_place, directoryOf(path), privateMode);
-    std::error_code ignored;
-    if (!aside->file()) aside.emplace(fs::temp_directory_path(ignored).native(), privateMode);
+    for (const std::string& place : temporaryDirectories()) {
+        if (aside->file()) break;
+        aside.emplace(place, privateMode);
+    }
     if (!aside->file() || !aside->file().write(*oldContents) || !aside->finish()) return false;
 
     if (overwrite(path, contents)) return true;

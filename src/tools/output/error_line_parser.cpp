@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/ascii.h"
+#include "tools/output/make_directories.h"
 
 namespace kelm {
 namespace {
@@ -26,6 +27,29 @@ constexpr std::string_view contextPattern = "(^|: )(In [a-z ]+ [^ ].*|At top lev
 constexpr std::string_view programLabelPattern = "^[^ :]+: (fatal )?(ERROR|WARNING): ";
 constexpr std::string_view summaryPattern =
     "^[0-9]+ (ERROR|WARNING)S? (AND [0-9]+ ERRORS? )?GENERATED\\.$";
+
+/// What make puts before the words of a failure that stops it.
+constexpr std::string_view makeFailureMark = "*** ";
+
+/// What make says of itself after "make[1]: ", if it printed the line.
+std::optional<std::string_view> makeWords(std::string_view line) {
+    if (!makeLevelOf(line)) return std::nullopt;
+    return line.substr(line.find(": ") + 2);
+}
+
+/// The rule in "make[1]: *** [Makefile:2: all] Error 1" or "make: [Makefile:2: all] Error 2
+/// (ignored)", where make tells of a recipe that failed: "Makefile:2: all] ...".
+std::optional<std::string_view> makeRule(std::string_view line) {
+    std::string_view words = makeWords(line).value_or("");
+    if (words.starts_with(makeFailureMark)) words.remove_prefix(makeFailureMark.size());
+    if (!words.starts_with('[')) return std::nullopt;
+    return words.substr(1);
+}
+
+/// "make: *** No rule to make target 'a'.  Stop.", whatever its words.
+bool isMakeFailure(std::string_view line) {
+    return makeWords(line).value_or("").starts_with(makeFailureMark);
+}
 
 /// The line under a quoted source line that points at a place in it, as "   ^~~~".
 bool isCaretLine(std::string_view line) {
@@ -137,6 +161,7 @@ std::string withoutNames(std::string_view line, std::string_view expectedName) {
 Severity ErrorLineParser::classify(std::string_view expectedName, std::string_view line,
                                    Neighbours around) {
     if (!userPattern_.empty() && matches(line, userPattern_)) return Severity::Error;
+    if (isMakeFailure(line) || makefileFailure(line)) return Severity::Error;
     if (!findTextNoCase(line, "ERROR") && !findTextNoCase(line, "WARNING")) return Severity::None;
     if (isQuotedSource(line, around) || matches(line, excerptPattern) ||
         matches(line, inclusionPattern) || matches(line, summaryPattern)) {
@@ -155,7 +180,8 @@ ErrorLine ErrorLineParser::parse(std::string_view expectedName, std::string_view
     const Severity kind = classify(expectedName, line, around);
     if (kind == Severity::None) return {};
 
-    if (const auto place = findLabel(line) ? findPlace(line) : std::nullopt) {
+    const bool hasPlace = findLabel(line) || makeRule(line) || makefileFailure(line);
+    if (const auto place = hasPlace ? findPlace(line) : std::nullopt) {
         return {kind, place->lineNumber, place->fileName, place->fileName != expectedName};
     }
     const int lineNumber = findLineNumber(withoutNames(line, expectedName));
@@ -165,9 +191,14 @@ ErrorLine ErrorLineParser::parse(std::string_view expectedName, std::string_view
 }
 
 std::optional<FilePlace> ErrorLineParser::findPlace(std::string_view line) {
+    if (const auto rule = makeRule(line)) line = *rule;
     if (matches(line, inclusionPattern)) line.remove_prefix(matcher_.matchLength());
     if (!matches(line, placePattern) || matcher_.matchOffset() == 0) return std::nullopt;
     return FilePlace{std::string(line.substr(0, matcher_.matchOffset())), numberInMatch()};
+}
+
+bool ErrorLineParser::isMakeReport(std::string_view line) {
+    return makeRule(line) || isMakeFailure(line) || makefileFailure(line);
 }
 
 int ErrorLineParser::findLineNumber(std::string_view line) {
@@ -199,6 +230,13 @@ std::optional<Severity> ErrorLineParser::findLabel(std::string_view line) {
     const std::string label = upperCased(matcher_.matchText());
     if (label.ends_with("ERROR:")) return Severity::Error;
     return label.ends_with("WARNING:") ? Severity::Warning : Severity::None;
+}
+
+/// "Makefile:7: *** missing separator.  Stop.": make stops at a line of a makefile.
+bool ErrorLineParser::makefileFailure(std::string_view line) {
+    if (!matches(line, placePattern) || matcher_.matchOffset() == 0) return false;
+    const std::size_t end = matcher_.matchOffset() + matcher_.matchLength();
+    return line.substr(end).starts_with(" ") && line.substr(end + 1).starts_with(makeFailureMark);
 }
 
 /// A line of the source between a message and its carets, or a line under the carets that names

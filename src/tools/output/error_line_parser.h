@@ -45,8 +45,12 @@ public:
     Severity classify(std::string_view expectedName, std::string_view line, Neighbours around = {});
     ErrorLine parse(std::string_view expectedName, std::string_view line, Neighbours around = {});
 
-    /// The place in a line of the form "name:line:", whose name may hold any character.
+    /// The place in a line of the form "name:line:", whose name may hold any character, or in
+    /// make's report of a rule that failed, "make: *** [name:line: target] Error 1".
     std::optional<FilePlace> findPlace(std::string_view line);
+
+    /// Whether make printed the line of itself, to report a failure.
+    bool isMakeReport(std::string_view line);
 
     /// 0 when the line has none.
     int findLineNumber(std::string_view line);
@@ -59,6 +63,7 @@ private:
     std::optional<Severity> findLabel(std::string_view line);
     bool isQuotedSource(std::string_view line, Neighbours around);
     bool isInstantiationTrail(std::string_view line);
+    bool makefileFailure(std::string_view line);
     int numberInMatch() const;
 
     std::string userPattern_;

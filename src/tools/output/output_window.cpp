@@ -8,7 +8,6 @@
 #include "platform/system/file_system.h"
 #include "platform/system/paths.h"
 #include "platform/window/frame_window.h"
-#include "tools/output/make_directories.h"
 #include "tools/output/terminal_controls.h"
 #include "view/document_window.h"
 
@@ -241,7 +240,9 @@ void OutputWindow::showPosition() const {
 /// found elsewhere.
 bool OutputWindow::openLineFile(const FilePlace& place) {
     const std::string& name = place.fileName;
-    std::vector<std::string> directories = makeDirectoriesAt(list_.selection().value_or(-1));
+    const std::string line = selectedLine();
+    std::vector<std::string> directories = makeDirectoriesAt(
+        list_.selection().value_or(-1), parser_.isMakeReport(line), makeLevelOf(line));
     if (directories.empty()) {
         const std::string path = isAbsolutePath(name) ? name : joinPath(directory_, name);
         return showOpenFile(path, place.lineNumber) ||
@@ -269,14 +270,33 @@ bool OutputWindow::showOpenFile(std::string_view path, int lineNumber) {
     return false;
 }
 
-/// The last entered first; none where make had entered no directory.
-std::vector<std::string> OutputWindow::makeDirectoriesAt(int row) const {
+/// The last entered first; none where make had entered no directory. Make's own report of a
+/// failure comes from a directory that a make of its level entered, or else from the one where the
+/// build began. A make that fails leaves at once, so of those that makes side by side had entered,
+/// it is the one left first after the report.
+std::vector<std::string> OutputWindow::makeDirectoriesAt(int row, bool isMakeReport,
+                                                         std::optional<int> makeLevel) const {
     const auto after =
         std::ranges::upper_bound(makeDirectories_, row, {}, &MakeDirectoriesFrom::first);
     if (after == makeDirectories_.begin()) return {};
-    std::vector<std::string> directories = std::prev(after)->second;
-    for (std::string& entered : directories) {
-        if (!isAbsolutePath(entered)) entered = joinPath(directory_, entered);
+    std::vector<EnteredDirectory> entered = std::prev(after)->second;
+    if (isMakeReport && makeLevel) {
+        std::erase_if(entered,
+                      [&](const auto& directory) { return directory.makeLevel != makeLevel; });
+    }
+    for (auto later = after; isMakeReport && later != makeDirectories_.end(); ++later) {
+        const auto left = std::ranges::find_if(entered, [&](const EnteredDirectory& directory) {
+            return std::ranges::find(later->second, directory.path, &EnteredDirectory::path) ==
+                   later->second.end();
+        });
+        if (left == entered.end()) continue;
+        std::rotate(entered.begin(), left, std::next(left));
+        break;
+    }
+    std::vector<std::string> directories;
+    for (const EnteredDirectory& directory : entered) {
+        directories.push_back(
+            isAbsolutePath(directory.path) ? directory.path : joinPath(directory_, directory.path));
     }
     return directories;
 }

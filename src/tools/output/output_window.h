@@ -11,6 +11,7 @@
 #include "platform/controls/list_box.h"
 #include "resources/texts.h"
 #include "tools/output/error_line_parser.h"
+#include "tools/output/make_directories.h"
 #include "tools/tool_host.h"
 #include "view/mdi_child_base.h"
 
@@ -109,14 +110,15 @@ private:
     void onEnter();
     void selectFirstIfNone();
     bool showOpenFile(std::string_view path, int lineNumber);
-    std::vector<std::string> makeDirectoriesAt(int row) const;
+    std::vector<std::string> makeDirectoriesAt(int row, bool isMakeReport,
+                                               std::optional<int> makeLevel) const;
 
     std::vector<std::string> wholeLines_;
     std::vector<bool> continues_;  ///< Whether a row goes on with the line of the row above.
     std::string directory_;
 
     /// From each row on, the directories that make had entered and not left, the last first.
-    using MakeDirectoriesFrom = std::pair<int, std::vector<std::string>>;
+    using MakeDirectoriesFrom = std::pair<int, std::vector<EnteredDirectory>>;
     std::vector<MakeDirectoriesFrom> makeDirectories_;
 };
 

@@ -47,8 +47,16 @@ std::string CommandSpawner::expandArguments(std::string_view arguments,
     return line;
 }
 
-std::string CommandSpawner::statusMessage(SpawnStatus status) {
+std::string CommandSpawner::statusMessage(SpawnStatus status) const {
     switch (status) {
+        case SpawnStatus::NoPrivateDirectory: {
+            std::string places;
+            for (const std::string& place : closedDirectories_) {
+                places += (places.empty() ? "" : ", ") + place;
+            }
+            return message(Text::NoPrivateDirectory, places);
+        }
+        case SpawnStatus::OutputFileStands: return message(Text::ErrorFileFailed, captureFile_);
         case SpawnStatus::Started: return message(Text::SpawnOk);
         case SpawnStatus::Active: return message(Text::SpawnActive);
         case SpawnStatus::FileNotFound: return message(Text::FileNotFound);
@@ -87,14 +95,18 @@ SpawnStatus CommandSpawner::runPrepared(Completion completion) {
 
     const std::string& outputFile = request_.outputFile;
     if (!outputFile.empty() && !removeFile(outputFile) && fileExists(outputFile)) {
-        return SpawnStatus::Failed;
+        return SpawnStatus::OutputFileStands;
     }
     if (!isDirectory(request_.directory)) return SpawnStatus::DirectoryNotFound;
     if (const auto obstacle = checkProgram()) return *obstacle;
     if (!completion) return Process::launch(request_) ? SpawnStatus::Started : SpawnStatus::Failed;
 
-    process_ = Process::start(request_);
-    if (!process_) return SpawnStatus::Failed;
+    ProcessStart start = Process::start(request_);
+    process_ = std::move(start.process);
+    closedDirectories_ = std::move(start.closedDirectories);
+    if (!process_) {
+        return closedDirectories_.empty() ? SpawnStatus::Failed : SpawnStatus::NoPrivateDirectory;
+    }
     completion_ = std::move(completion);
     pollTimer_.emplace(pollInterval, [this] { poll(); });
     return SpawnStatus::Started;

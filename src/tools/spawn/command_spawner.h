@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/configuration.h"
 #include "platform/system/process.h"
@@ -13,7 +14,16 @@
 
 namespace kelm {
 
-enum class SpawnStatus { Started, Failed, Active, FileNotFound, DirectoryNotFound, AccessDenied };
+enum class SpawnStatus {
+    Started,
+    Failed,
+    Active,
+    FileNotFound,
+    DirectoryNotFound,
+    AccessDenied,
+    NoPrivateDirectory,  ///< None for the pipe from a terminal.
+    OutputFileStands,    ///< The file that is to receive the output cannot be removed.
+};
 
 /// Turns a descriptor into a command line, starts it, and awaits one program at a time.
 class CommandSpawner {
@@ -25,7 +35,8 @@ public:
     /// The arguments with the value of each "$" variable in its place, as literal text.
     static std::string expandArguments(std::string_view arguments, const DollarValues& values);
 
-    static std::string statusMessage(SpawnStatus status);
+    /// Of the last start, for a status that it gave.
+    std::string statusMessage(SpawnStatus status) const;
 
     void prepare(const ToolDescriptor& tool, const DollarValues& values);
 
@@ -57,6 +68,7 @@ private:
     std::unique_ptr<Process> process_;
     Completion completion_;
     std::optional<Timer> pollTimer_;
+    std::vector<std::string> closedDirectories_;
 };
 
 }  // namespace kelm
