@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/content_sum.h"
 #include "platform/system/read_handle.h"
 
 namespace kelm {
@@ -25,10 +26,17 @@ public:
 
     bool readFailed() const { return readFailed_; }
 
+    /// Of every byte read since the file was opened.
+    std::uint64_t checksum() const { return sum_.value(); }
+
 private:
     std::string path_;
     std::optional<ReadHandle> handle_;
     bool readFailed_ = false;
+    ContentSum sum_;
 };
+
+/// The checksum of the whole file; none when it cannot be read to its end.
+std::optional<std::uint64_t> fileChecksum(std::string path);
 
 }  // namespace kelm

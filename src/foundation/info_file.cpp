@@ -2,6 +2,7 @@
 
 #include "foundation/busy_cursor.h"
 #include "foundation/message_buffer.h"
+#include "foundation/write_refusal.h"
 #include "platform/system/paths.h"
 
 namespace kelm {
@@ -95,7 +96,8 @@ bool InfoFile::save(const BinaryWriter& body) const {
     writeHeader(contents, {.kind = std::string(nameOf(kind_))});
     contents.writeData(body.bytes());
     if (file_.create(contents)) return true;
-    report(updatesList ? Text::InfoFileOpenFailed : Text::InfoFileCreateFailed);
+    const Text failure = updatesList ? Text::InfoFileOpenFailed : Text::InfoFileCreateFailed;
+    reporter_.fail(whyNotWritten(file_.path(), message(failure, shownName_)));
     return false;
 }
 

@@ -41,6 +41,9 @@ public:
     bool nulsReplaced() const { return nulsReplaced_; }
     bool textFollowsCtrlZ() const { return textFollowsCtrlZ_; }
 
+    /// Of the bytes read so far, before anything in them was replaced.
+    std::uint64_t checksum() const { return file_.checksum(); }
+
 private:
     bool fillBuffer();
     void stopAfter(std::size_t ctrlZ);

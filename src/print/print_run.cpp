@@ -1,5 +1,8 @@
 #include "print/print_run.h"
 
+#include "foundation/message_buffer.h"
+#include "foundation/write_refusal.h"
+
 namespace kelm {
 namespace {
 
@@ -33,17 +36,20 @@ PrintOutcome PrintRun::printCopies() {
     const std::string document = spool_.finish();
     for (int copies = 0; copies < choice_.copies; copies += copiesPerDocument) {
         if (abortDialog_.pollForAbort()) return {.aborted = true};
-        if (const auto error = reasonFor(device_.deliver(document))) return {.error = error};
+        if (const auto reason = reasonFor(device_.deliver(document))) {
+            const std::string text = message(*reason);
+            return {.error = choice_.toFile ? whyNotWritten(choice_.port, text) : text};
+        }
     }
     return {};
 }
 
 PrintOutcome PrintRun::printPages() {
-    if (linesPerPage() <= 0 || columns() <= 0) return {.error = Text::NoRoomToPrint};
+    if (linesPerPage() <= 0 || columns() <= 0) return {.error = message(Text::NoRoomToPrint)};
     PrintPageInfo info{*this, choice_.fromPage, choice_.toPage, choice_.selectionOnly};
-    if (!window_.preparePrintRange(info)) return {.error = Text::NothingToPrint};
+    if (!window_.preparePrintRange(info)) return {.error = message(Text::NothingToPrint)};
     for (bool more = true; more;) {
-        if (!spool_.startPage()) return {.error = Text::PrintFailed};
+        if (!spool_.startPage()) return {.error = message(Text::PrintFailed)};
         more = window_.printPage(info);
         if (abortDialog_.pollForAbort()) return {.aborted = true};
     }

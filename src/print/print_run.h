@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/printing/print_spool.h"
 #include "print/abort_dialog.h"
@@ -11,7 +12,7 @@ namespace kelm {
 
 struct PrintOutcome {
     bool aborted = false;
-    std::optional<Text> error;
+    std::optional<std::string> error;  ///< Why the job was not printed.
 
     bool succeeded() const { return !aborted && !error; }
 };

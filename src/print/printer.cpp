@@ -28,8 +28,8 @@ PrintDevice& Printer::device() {
     return *device_;
 }
 
-void Printer::reportError(const PrintJob& job, Text reason) const {
-    showMessageBox(&context_.owner, message(Text::NotPrinted, job.title, message(reason)),
+void Printer::reportError(const PrintJob& job, const std::string& reason) const {
+    showMessageBox(&context_.owner, message(Text::NotPrinted, job.title, reason),
                    message(Text::PrintErrorCaption), MessageButtons::Ok, MessageIcon::Error);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/printing/print_device.h"
 #include "print/print_job.h"
@@ -23,7 +24,7 @@ public:
 
 private:
     PrintDevice& device();
-    void reportError(const PrintJob& job, Text reason) const;
+    void reportError(const PrintJob& job, const std::string& reason) const;
 
     DialogContext context_;
     std::unique_ptr<PrintDevice> device_;

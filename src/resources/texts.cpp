@@ -54,6 +54,12 @@ constexpr Entry stringTable[] = {
      "only!"},
     {Text::TextAfterCtrlZNotInserted,
      "The text after the end of file character (Ctrl-Z) was not inserted."},
+    {Text::NotARegularFile,
+     "The file '%s' is %s, not a regular file. Nothing has been written to it."},
+    {Text::KindDirectory, "a directory"},
+    {Text::KindPipe, "a named pipe"},
+    {Text::KindSocket, "a socket"},
+    {Text::KindDevice, "a device"},
 
     // Editing
     {Text::LineWrapIs, "The automatic line wrapping feature is '%s'"},

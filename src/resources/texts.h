@@ -39,6 +39,11 @@ enum class Text {
     NulsReplaced,
     TextAfterCtrlZ,
     TextAfterCtrlZNotInserted,
+    NotARegularFile,
+    KindDirectory,
+    KindPipe,
+    KindSocket,
+    KindDevice,
 
     // Editing
     LineWrapIs,

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "foundation/message_buffer.h"
+#include "foundation/write_refusal.h"
 #include "platform/controls/message_box.h"
 #include "platform/system/file_system.h"
 #include "platform/system/paths.h"
@@ -105,7 +106,8 @@ bool MainFrame::saveDocument(DocumentWindow& window) {
     }
     const SaveResult result = window.saveIfModified();
     if (result == SaveResult::Failed) {
-        showMessageBox(this, message(Text::WriteFailed, window.document().shortName()), {});
+        const std::string failure = message(Text::WriteFailed, window.document().shortName());
+        showMessageBox(this, whyNotWritten(window.fileName(), failure), {});
     }
     if (result != SaveResult::Saved) return false;
     statusBar_.inform(textOf(Text::WriteSuccessful));

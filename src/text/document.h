@@ -227,8 +227,9 @@ public:
     Milliseconds lastBackupTime();
 
     /// Whether another program has written or replaced the file since the document was loaded or
-    /// saved. A file that has gone is no change: writing it again loses nothing.
-    bool changedOnDisk() const;
+    /// saved. A file that has gone is no change: writing it again loses nothing. Nor is a new mode
+    /// or link, which moves only the change time and leaves the bytes as they were.
+    bool changedOnDisk();
 
     /// True once for each time that someone else has written the file.
     bool checkChangedOnDisk();
@@ -305,10 +306,19 @@ private:
 
     void startAfresh(LineList lines);
     bool readLines();
-    bool writeAllLines(std::string_view path);
+    std::optional<std::uint64_t> writeAllLines(std::string_view path);
+
+    /// A file's status, and the checksum of its bytes when that status was taken.
+    struct DiskState {
+        FileStatus status;
+        std::optional<std::uint64_t> checksum;
+    };
 
     /// Notes the file as the document now agrees with it.
-    void recordStatus(const std::optional<FileStatus>& status);
+    void recordStatus(const std::optional<FileStatus>& status, std::uint64_t checksum);
+
+    /// Whether the file now holds other bytes than it did in the known state.
+    bool differsFrom(const FileStatus& now, std::optional<DiskState>& known);
 
     const Options& options_;
     PrivateClipboard& clipboard_;
@@ -333,8 +343,8 @@ private:
     std::string fullPath_;
     bool hasFileName_ = false;
     bool nulsReplaced_ = false;
-    std::optional<FileStatus> savedStatus_;    ///< As the document was loaded or saved.
-    std::optional<FileStatus> noticedStatus_;  ///< As the last change on disk was noticed.
+    std::optional<DiskState> savedState_;    ///< As the document was loaded or saved.
+    std::optional<DiskState> noticedState_;  ///< As the last change on disk was noticed.
     std::optional<Milliseconds> lastBackupTime_;
 
     int longestWidth_ = minimumWidth;

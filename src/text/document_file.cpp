@@ -1,9 +1,11 @@
 #include "text/document_file.h"
 
+#include "foundation/content_sum.h"
 #include "foundation/memory_shortage.h"
 #include "foundation/message_buffer.h"
 #include "foundation/reporter.h"
 #include "foundation/text_file_reader.h"
+#include "foundation/write_refusal.h"
 #include "platform/system/clock.h"
 #include "platform/system/code_page.h"
 #include "platform/system/replace_file.h"
@@ -50,8 +52,8 @@ private:
     Milliseconds shownAt_{};
 };
 
-std::optional<ReadLosses> readAllLines(const std::string& path, const Options& options,
-                                       const LineSink& sink, Reporter& reporter) {
+std::optional<FileReading> readAllLines(const std::string& path, const Options& options,
+                                        const LineSink& sink, Reporter& reporter) {
     TextFileReader reader(path, options.fileRead ? LineEnds::Lf : LineEnds::CrLf);
     if (!reader.open()) return std::nullopt;
     LoadProgress progress(reporter);
@@ -71,32 +73,38 @@ std::optional<ReadLosses> readAllLines(const std::string& path, const Options& o
         progress.countLine();
     }
     if (reader.readFailed()) return std::nullopt;
-    return ReadLosses{longLinesCut, reader.nulsReplaced(), reader.textFollowsCtrlZ()};
+    return FileReading{longLinesCut, reader.nulsReplaced(), reader.textFollowsCtrlZ(),
+                       reader.checksum()};
 }
 
 }  // namespace
 
 /// Trying again would never make room for a file that is too large, and the other documents could
 /// not be saved meanwhile. So the reading is given up, and the user is told why.
-std::optional<ReadLosses> DocumentFile::readLines(const LineSink& sink, Reporter& reporter) const {
-    std::optional<ReadLosses> losses;
-    runUnlessMemoryRunsOut([&] { losses = readAllLines(path_, options_, sink, reporter); });
-    return losses;
+std::optional<FileReading> DocumentFile::readLines(const LineSink& sink, Reporter& reporter) const {
+    std::optional<FileReading> reading;
+    runUnlessMemoryRunsOut([&] { reading = readAllLines(path_, options_, sink, reporter); });
+    return reading;
 }
 
-bool DocumentFile::writeLines(LineRange range, const LineSource& textOf, Reporter& reporter) const {
+std::optional<std::uint64_t> DocumentFile::writeLines(LineRange range, const LineSource& textOf,
+                                                      Reporter& reporter) const {
     std::string block;
     int number = range.first;
+    ContentSum sum;
     const bool written = replaceFile(path_, [&]() -> std::string_view {
         block.clear();
         while (number <= range.last && block.size() < writeBlockSize) {
             writeLine(block, textOf(number++));
         }
+        sum.add(block);
         return block;
     });
+    if (written) return sum.value();
     const bool begun = number > range.first;
-    if (!written) reporter.fail(message(begun ? Text::WriteBrokeOff : Text::OpenFailed, path_));
-    return written;
+    reporter.fail(
+        whyNotWritten(path_, message(begun ? Text::WriteBrokeOff : Text::OpenFailed, path_)));
+    return std::nullopt;
 }
 
 void DocumentFile::writeLine(std::string& block, std::string_view text) const {

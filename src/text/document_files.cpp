@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/buffered_file.h"
 #include "foundation/message_buffer.h"
 #include "foundation/reporter.h"
 #include "platform/system/paths.h"
@@ -72,8 +73,9 @@ bool Document::insertFile(std::string_view path, int number) {
 }
 
 bool Document::save() {
-    if (!hasFileName_ || !writeAllLines(fullPath_)) return false;
-    recordStatus(fileStatus(fullPath_));
+    const auto checksum = hasFileName_ ? writeAllLines(fullPath_) : std::nullopt;
+    if (!checksum) return false;
+    recordStatus(fileStatus(fullPath_), *checksum);
     readOnly_ = false;
     discardChanges();
     return true;
@@ -91,8 +93,9 @@ bool Document::saveAs(std::string_view path) {
 
 bool Document::writeMarkToFile(std::string_view path) {
     const auto textOf = [this](int number) { return markedPiece(number); };
-    return hasMark() &&
-           DocumentFile(path, options_).writeLines(markedTextLines(), textOf, reporter_);
+    return hasMark() && DocumentFile(path, options_)
+                            .writeLines(markedTextLines(), textOf, reporter_)
+                            .has_value();
 }
 
 bool Document::writeBackup(std::string_view directory, std::string_view untitledName) {
@@ -100,7 +103,7 @@ bool Document::writeBackup(std::string_view directory, std::string_view untitled
     const std::string path = joinPath(directory, hasFileName_ ? shortName() : untitledName);
     const bool named = hasFileName_ || !untitledName.empty();
     const bool written =
-        named && isModified() && !isSameFile(path, fullPath_) && writeAllLines(path);
+        named && isModified() && !isSameFile(path, fullPath_) && writeAllLines(path).has_value();
     lastBackupTime_ = runningTime();
     return written;
 }
@@ -110,21 +113,35 @@ Milliseconds Document::lastBackupTime() {
     return *lastBackupTime_;
 }
 
-bool Document::changedOnDisk() const {
+bool Document::changedOnDisk() {
     const auto status = hasFileName_ ? fileStatus(fullPath_) : std::nullopt;
-    return status && status != savedStatus_;
+    return status && differsFrom(*status, savedState_);
 }
 
 bool Document::checkChangedOnDisk() {
     const auto status = hasFileName_ ? fileStatus(fullPath_) : std::nullopt;
-    if (!status || status == noticedStatus_) return false;
-    noticedStatus_ = status;
+    if (!status || !differsFrom(*status, noticedState_)) return false;
+    noticedState_ = DiskState{*status, fileChecksum(fullPath_)};
     return true;
 }
 
-void Document::recordStatus(const std::optional<FileStatus>& status) {
-    savedStatus_ = status;
-    noticedStatus_ = status;
+void Document::recordStatus(const std::optional<FileStatus>& status, std::uint64_t checksum) {
+    savedState_ = status ? std::optional(DiskState{*status, checksum}) : std::nullopt;
+    noticedState_ = savedState_;
+}
+
+/// A program that rewrites the bytes in place can put the modification time back, but not the
+/// change time; that also moves with the mode and the links, which leave the bytes alone. So where
+/// only the change time moved, the bytes are read and compared, once for each such move.
+bool Document::differsFrom(const FileStatus& now, std::optional<DiskState>& known) {
+    if (!known) return true;
+    if (now == known->status) return false;
+    FileStatus atKnownTime = now;
+    atKnownTime.changed = known->status.changed;
+    if (atKnownTime != known->status || !known->checksum) return true;
+    if (fileChecksum(fullPath_) != known->checksum) return true;
+    known->status = now;
+    return false;
 }
 
 void Document::startAfresh(LineList lines) {
@@ -146,21 +163,23 @@ bool Document::readLines() {
     const auto append = [&](std::string_view text) {
         longestWidth = std::max(longestWidth, lines.insert(lines.count(), text).length());
     };
-    const auto losses = DocumentFile(fullPath_, options_).readLines(append, reporter_);
-    if (!losses) return false;
+    const auto reading = DocumentFile(fullPath_, options_).readLines(append, reporter_);
+    if (!reading) return false;
 
     startAfresh(std::move(lines));
     longestWidth_ = longestWidth;
-    recordStatus(status);
-    nulsReplaced_ = losses->nulsReplaced;
-    if (losses->nulsReplaced || losses->textAfterCtrlZ) readOnly_ = true;
-    if (losses->longLinesCut) reporter_.showNotice(message(Text::LongLinesCut));
-    if (losses->nulsReplaced) reporter_.showNotice(message(Text::NulsReplaced));
-    if (losses->textAfterCtrlZ) reporter_.showNotice(message(Text::TextAfterCtrlZ));
+    // Reading ends soon after a Ctrl-Z, so the sum of a file with text after one takes it whole.
+    const auto checksum = reading->textAfterCtrlZ ? fileChecksum(fullPath_) : reading->checksum;
+    recordStatus(status, checksum.value_or(reading->checksum));
+    nulsReplaced_ = reading->nulsReplaced;
+    if (reading->nulsReplaced || reading->textAfterCtrlZ) readOnly_ = true;
+    if (reading->longLinesCut) reporter_.showNotice(message(Text::LongLinesCut));
+    if (reading->nulsReplaced) reporter_.showNotice(message(Text::NulsReplaced));
+    if (reading->textAfterCtrlZ) reporter_.showNotice(message(Text::TextAfterCtrlZ));
     return true;
 }
 
-bool Document::writeAllLines(std::string_view path) {
+std::optional<std::uint64_t> Document::writeAllLines(std::string_view path) {
     const auto textOf = [this](int number) { return std::string(lineAt(number).text()); };
     return DocumentFile(path, options_).writeLines({0, lineCount() - 1}, textOf, reporter_);
 }

@@ -1,6 +1,7 @@
 #include "tools/compiler.h"
 
 #include "foundation/message_buffer.h"
+#include "foundation/write_refusal.h"
 #include "platform/system/paths.h"
 #include "tools/dialogs/compiler_options_dialog.h"
 #include "tools/output/compiler_output_window.h"
@@ -30,7 +31,9 @@ bool Compiler::compileWindow(EditPane& pane) {
 
     const std::string& path = pane.document().fullPath();
     const SaveResult saved = pane.window().saveIfModified();
-    if (saved == SaveResult::Failed) context_.reporter.fail(message(Text::UpdateFailed, path));
+    if (saved == SaveResult::Failed) {
+        context_.reporter.fail(whyNotWritten(path, message(Text::UpdateFailed, path)));
+    }
     return saved == SaveResult::Saved && compile(path);
 }
 

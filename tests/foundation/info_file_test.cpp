@@ -1,6 +1,9 @@
 #include "foundation/info_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "foundation/message_buffer.h"
 #include "support/file_size_limit.h"
@@ -169,6 +172,17 @@ TEST_F(InfoFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_FALSE((FileSizeLimit(1000), file(InfoKind::MacroList).save(body)));
     EXPECT_EQ(reporter.last(), message(Text::InfoFileOpenFailed, "Some.INF"));
     EXPECT_EQ(scratch.read("Some.INF"), before);
+}
+
+TEST_F(InfoFileTest, AMacroNamedAfterAPipeIsNotWrittenIntoIt) {
+    mkfifo(path.c_str(), 0600);
+    // Someone holds the pipe open without reading: a write would go into it, or wait for good.
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_FALSE(file(InfoKind::Macro).save({}));
+    EXPECT_EQ(reporter.last(), message(Text::NotARegularFile, path, textOf(Text::KindPipe)));
+    char byte;
+    EXPECT_LE(read(reader, &byte, 1), 0);
+    close(reader);
 }
 
 }  // namespace

@@ -82,7 +82,10 @@ TEST_F(ReplaceFile, FailingMidwayLeavesEverythingAsItWas) {
 
     EXPECT_EQ(scratch.read("file"), "old contents");
     EXPECT_EQ(scratch.read("twin"), "old contents");
-    EXPECT_EQ(fileStatus(shared), before);
+    // Putting the old bytes back moves the change time, which nobody can set.
+    const auto after = fileStatus(shared);
+    EXPECT_EQ(after->modified, before->modified);
+    EXPECT_EQ(after->inode, before->inode);
     EXPECT_THAT(scratch.names(), ElementsAre("file", "shared", "twin"));
 }
 
@@ -118,14 +121,22 @@ TEST_F(ReplaceFile, AFileInAClosedDirectoryIsSavedWhateverTmpdirSays) {
     EXPECT_THAT(scratch.names(), ElementsAre("file"));
 }
 
-TEST_F(ReplaceFile, RefusesWhatCannotTakeTheContents) {
-    mkfifo(scratch.path("pipe").c_str(), 0600);
+TEST_F(ReplaceFile, WritesNothingButANewOrARegularFile) {
+    const std::string pipe = scratch.path("pipe");
+    mkfifo(pipe.c_str(), 0600);
+    // Someone holds the pipe open without reading: a write would go into it, or wait for good.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    fs::create_symlink("pipe", scratch.path("to pipe"));
     fs::create_symlink("loop", scratch.path("loop"));
-    for (const std::string& path : {scratch.path(), scratch.path("pipe"), scratch.path("loop"),
-                                    scratch.path("no/directory"), file + "\0tail"s, ""s}) {
+    for (const std::string& path :
+         {scratch.path(), pipe, scratch.path("to pipe"), "/dev/null"s, scratch.path("loop"),
+          scratch.path("no/directory"), file + "\0tail"s, ""s}) {
         EXPECT_FALSE(replaceFile(path, "text")) << path;
     }
-    EXPECT_TRUE(fs::is_fifo(scratch.path("pipe")));
+    char byte;
+    EXPECT_LE(read(reader, &byte, 1), 0);
+    close(reader);
+    EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(scratch.read("file"), "old contents");
 }
 

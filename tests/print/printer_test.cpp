@@ -1,11 +1,15 @@
 #include "print/printer.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <numeric>
 #include <sstream>
 
+#include "foundation/message_buffer.h"
 #include "platform/system/file_system.h"
 #include "platform/system/shell_quoting.h"
 #include "resources/dialogs/print_dialogs.h"
@@ -162,6 +166,23 @@ TEST_F(PrinterTest, FailuresAreReportedAndLeaveTheOldFile) {
         EXPECT_EQ(dialogs.messages.back().text, "'" + name + "' not printed. " + reason);
         EXPECT_EQ(work.read("out.pdf"), "old");
     }
+}
+
+TEST_F(PrinterTest, NothingIsPrintedIntoAPipe) {
+    const std::string name = open("a.txt", "text\n").fileName();
+    mkfifo(pdf.c_str(), 0600);
+    // Someone holds the pipe open without reading: a write would go into it, or wait for good.
+    const int reader = ::open(pdf.c_str(), O_RDONLY | O_NONBLOCK);
+    dialogs.expectPrintDialog({.file = pdf});
+    dialogs.expectMessage();
+    run(Command::FilePrint);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().text,
+              "'" + name + "' not printed. " +
+                  message(Text::NotARegularFile, pdf, textOf(Text::KindPipe)));
+    char byte;
+    EXPECT_LE(read(reader, &byte, 1), 0);
+    close(reader);
 }
 
 TEST_F(PrinterTest, CancelStopsAfterThePageWithoutAFileOrAMessage) {

@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -334,6 +336,61 @@ TEST_F(MainFrameTest, EverySaveAsksBeforeWritingOverWhatAnotherProgramWrote) {
         run(Command::FileSave);
     }
     EXPECT_EQ(work.read("a.c"), "12old\n");
+}
+
+TEST_F(MainFrameTest, EveryWriteRefusesWhatIsNoRegularFileAndKeepsTheChanges) {
+    // Another program holds each pipe open without reading: a write would go into it, or wait.
+    const auto plantPipe = [this](const std::string& name) {
+        std::filesystem::remove(work.path(name));
+        mkfifo(work.path(name).c_str(), 0600);
+        return ::open(work.path(name).c_str(), O_RDONLY | O_NONBLOCK);
+    };
+    const struct {
+        std::string_view way;
+        Command command;
+        std::string target;
+        std::function<void()> prepare;
+    } ways[] = {
+        {"Save", Command::FileSave, "a.c", [this] { dialogs.expectMessage(Answer::Yes); }},
+        {"Save All", Command::FileSaveAll, "a.c", [this] { dialogs.expectMessage(Answer::Yes); }},
+        {"Close", Command::FileClose, "a.c",
+         [this] {
+             dialogs.expectMessage(Answer::Yes);
+             dialogs.expectMessage(Answer::Yes);
+         }},
+        {"Save As", Command::FileSaveAs, "pipe",
+         [this] {
+             dialogs.expectFileDialog({work.path("pipe")});
+             dialogs.expectMessage(Answer::Yes);
+         }},
+        {"Write the mark to a file", Command::MarkWriteToFile, "pipe",
+         [this] {
+             run(Command::MarkSelectAll);
+             dialogs.expectFileDialog({work.path("pipe")});
+             dialogs.expectMessage(Answer::Yes);
+         }},
+    };
+    for (const auto& [way, command, target, prepare] : ways) {
+        open("a.c", "old\n");
+        desktop.type("x");
+        const int reader = plantPipe(target);
+        prepare();
+        dialogs.expectMessage();
+        dialogs.messages.clear();
+        run(command);
+        ASSERT_FALSE(dialogs.messages.empty()) << way;
+        EXPECT_EQ(dialogs.messages.back().text,
+                  message(Text::NotARegularFile, work.path(target), textOf(Text::KindPipe)))
+            << way;
+        EXPECT_EQ(openNames(), std::vector<std::string>{"a.c"}) << way;
+        EXPECT_TRUE(document().isModified()) << way;
+        char byte;
+        EXPECT_LE(read(reader, &byte, 1), 0) << way;
+        close(reader);
+        document().discardChanges();
+        run(Command::WindowCloseAll);
+        std::filesystem::remove(work.path(target));
+    }
 }
 
 TEST_F(MainFrameTest, BacksUpOnlyModifiedDocuments) {

@@ -1,9 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "foundation/message_buffer.h"
+#include "platform/system/file_system.h"
 #include "support/file_size_limit.h"
 #include "support/loose_document.h"
 #include "support/scratch_directory.h"
@@ -13,6 +20,16 @@ namespace kelm {
 namespace {
 
 using namespace std::string_literals;
+
+/// The change time comes from a coarse clock, on which a change within one tick would not show.
+void letTheChangeTimeMove(const std::string& path) {
+    const std::int64_t recorded = fileStatus(path)->changed;
+    const std::string probe = path + ".clock";
+    while (fileStatus(probe).value_or(FileStatus{}).changed <= recorded) {
+        std::ofstream(probe) << "tick";
+    }
+    std::filesystem::remove(probe);
+}
 
 struct DocumentFiles : testing::Test {
     bool load(std::string_view contents) {
@@ -226,14 +243,89 @@ TEST_F(DocumentFiles, TellsAFileThatAnotherProgramWroteInTheSameMoment) {
              keepingTime(path, [&] { fs::rename(directory.write("new.c", "new\n"), path); });
          },
          true},
+        {"rewritten in place at its length",
+         [&](const std::string& path) {
+             keepingTime(path, [&] { std::ofstream(path, std::ios::in) << "new"; });
+         },
+         true},
+        {"given another mode",
+         [](const std::string& path) {
+             fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
+         },
+         false},
+        {"given another link",
+         [&](const std::string& path) { fs::create_hard_link(path, directory.path("link.c")); },
+         false},
         {"removed", [](const std::string& path) { fs::remove(path); }, false},
     };
     for (const auto& [change, make, changed] : cases) {
-        load("old\n");
-        make(document.fullPath());
-        EXPECT_EQ(document.changedOnDisk(), changed) << change;
-        EXPECT_EQ(document.checkChangedOnDisk(), changed) << change;
+        for (const bool saved : {false, true}) {
+            fs::remove(directory.path("link.c"));
+            load("old\n");
+            if (saved) document.save();
+            letTheChangeTimeMove(document.fullPath());
+            make(document.fullPath());
+            EXPECT_EQ(document.changedOnDisk(), changed) << change;
+            EXPECT_EQ(document.checkChangedOnDisk(), changed) << change;
+            EXPECT_FALSE(document.checkChangedOnDisk()) << change;
+            EXPECT_EQ(document.changedOnDisk(), changed) << change;
+        }
     }
+
+    // The reading stops soon after a Ctrl-Z, yet a new mode is no change there either.
+    load("old\x1a" + std::string(20'000, 'x'));
+    letTheChangeTimeMove(document.fullPath());
+    fs::permissions(document.fullPath(), fs::perms::owner_exec, fs::perm_options::add);
+    EXPECT_FALSE(document.changedOnDisk());
+}
+
+TEST_F(DocumentFiles, WritesNothingButANewOrARegularFile) {
+    namespace fs = std::filesystem;
+    const std::string pipe = directory.path("pipe");
+    mkfifo(pipe.c_str(), 0600);
+    // Someone holds the pipe open without reading: a write would go into it, or wait for good.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    fs::create_symlink(pipe, directory.path("to pipe"));
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {.sun_family = AF_UNIX};
+    const std::string socketPath = directory.path("socket");
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    load("old\n");
+    document.cursorLine().typeChar('x');
+    document.markBlock(MarkType::Line, {}, {});
+    const std::string path = document.fullPath();
+    const struct {
+        std::string path;
+        Text kind;
+    } cases[] = {
+        {pipe, Text::KindPipe},
+        {directory.path("to pipe"), Text::KindPipe},
+        {socketPath, Text::KindSocket},
+        {"/dev/null", Text::KindDevice},
+        {directory.path(), Text::KindDirectory},
+    };
+    for (const auto& [target, kind] : cases) {
+        document.reporter.messages.clear();
+        EXPECT_FALSE(document.saveAs(target)) << target;
+        EXPECT_FALSE(document.writeMarkToFile(target)) << target;
+        const std::string refusal = message(Text::NotARegularFile, target, textOf(kind));
+        EXPECT_EQ(document.reporter.messages, (std::vector{refusal, refusal}));
+        EXPECT_EQ(document.fullPath(), path);
+    }
+
+    // Another program puts the pipe in the place of the document's own file.
+    fs::rename(pipe, path);
+    document.reporter.messages.clear();
+    EXPECT_FALSE(document.save());
+    EXPECT_EQ(document.reporter.messages,
+              (std::vector{message(Text::NotARegularFile, path, textOf(Text::KindPipe))}));
+    EXPECT_TRUE(document.isModified());
+    char byte;
+    EXPECT_LE(read(reader, &byte, 1), 0);
+    close(reader);
+    close(listener);
 }
 
 }  // namespace

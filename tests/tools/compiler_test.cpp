@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "foundation/file_names.h"
@@ -64,6 +66,19 @@ TEST_F(CompilerTest, CompilesOnlyOnceItMaySaveOverWhatAnotherProgramWrote) {
     dialogs.expectMessage(Answer::Yes);
     EXPECT_EQ(compile(), clean);
     EXPECT_EQ(work.read("main.c"), "//int a;\n");
+}
+
+TEST_F(CompilerTest, CompilesNothingThatItCouldNotSave) {
+    open("main.c", "int a;\n");
+    desktop.type("//");
+    std::filesystem::remove(work.path("main.c"));
+    mkfifo(work.path("main.c").c_str(), 0600);
+
+    dialogs.expectMessage(Answer::Yes);
+    EXPECT_EQ(compile(),
+              message(Text::NotARegularFile, work.path("main.c"), textOf(Text::KindPipe)));
+    EXPECT_FALSE(fileExists("MAIN.ERR"));
+    EXPECT_TRUE(document().isModified());
 }
 
 // Outputs that clang and gcc gave for sources in "/home/dev/error project/" (see the parser's

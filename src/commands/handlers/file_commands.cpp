@@ -5,6 +5,7 @@
 #include "commands/command_processor.h"
 #include "foundation/busy_cursor.h"
 #include "foundation/message_buffer.h"
+#include "foundation/write_refusal.h"
 #include "platform/controls/message_box.h"
 #include "platform/system/paths.h"
 #include "platform/window/frame_window.h"
@@ -16,11 +17,11 @@ namespace {
 
 /// Tells how reading or writing a chosen file went, and gives that back.
 bool reportTransfer(CommandProcessor& processor, bool done, std::string_view path, Text success,
-                    Text failure) {
+                    const std::string& failure) {
     if (done) {
         processor.reporter().inform(message(success, fileNameOf(path)));
     } else {
-        showMessageBox(&processor.parts().window, message(failure, fileNameOf(path)), "");
+        showMessageBox(&processor.parts().window, failure, "");
     }
     return done;
 }
@@ -32,7 +33,10 @@ bool writeChosenFile(CommandProcessor& processor, const PathAction& write,
                      const PathAction& mayWrite = {}) {
     const auto path = processor.frame().chooseFileToSave(processor.document().shortName());
     if (!path || (mayWrite && !mayWrite(*path))) return false;
-    return reportTransfer(processor, write(*path), *path, Text::WriteSuccessful, Text::WriteFailed);
+    const bool written = write(*path);
+    const std::string failure =
+        written ? "" : whyNotWritten(*path, message(Text::WriteFailed, fileNameOf(*path)));
+    return reportTransfer(processor, written, *path, Text::WriteSuccessful, failure);
 }
 
 }  // namespace
@@ -87,7 +91,8 @@ bool fileInsertAtCursor(CommandProcessor& processor) {
     std::ranges::reverse(paths);
     for (const std::string& path : paths) {
         const bool inserted = document.insertFile(path, document.cursorLineIndex());
-        if (!reportTransfer(processor, inserted, path, Text::FileInserted, Text::InsertFailed)) {
+        const std::string failure = message(Text::InsertFailed, fileNameOf(path));
+        if (!reportTransfer(processor, inserted, path, Text::FileInserted, failure)) {
             return false;
         }
     }

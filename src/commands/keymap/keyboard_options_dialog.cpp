@@ -4,6 +4,7 @@
 #include "commands/keymap/keymap_names.h"
 #include "foundation/busy_cursor.h"
 #include "foundation/directory_guard.h"
+#include "foundation/write_refusal.h"
 #include "platform/system/file_system.h"
 #include "ui/dialogs/file_dialog.h"
 
@@ -104,10 +105,11 @@ private:
         const std::string name = selectedName();
         const auto keymap = Keymap::load(name, configuration(), reporter());
         if (!keymap) return;
-        if (keymap->exportText(keymapDirectory() + name + std::string(exportExtension))) {
+        const std::string path = keymapDirectory() + name + std::string(exportExtension);
+        if (keymap->exportText(path)) {
             reporter().report(Beep::Information, message(Text::KeymapExported, name));
         } else {
-            reporter().fail(message(Text::KeymapImportFailed));
+            reporter().fail(whyNotWritten(path, message(Text::KeymapImportFailed)));
         }
     }
 

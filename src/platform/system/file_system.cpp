@@ -65,8 +65,23 @@ std::optional<FileStatus> fileStatus(std::string_view path) {
     constexpr std::int64_t nanosecondsPerSecond = 1'000'000'000;
     const auto status = statusOf(path);
     if (!status) return std::nullopt;
-    return FileStatus{status->st_mtim.tv_sec * nanosecondsPerSecond + status->st_mtim.tv_nsec,
-                      status->st_size, status->st_dev, status->st_ino};
+    const auto nanoseconds = [](const timespec& time) {
+        return time.tv_sec * nanosecondsPerSecond + time.tv_nsec;
+    };
+    return FileStatus{nanoseconds(status->st_mtim), nanoseconds(status->st_ctim), status->st_size,
+                      status->st_dev, status->st_ino};
+}
+
+FileKind fileKind(std::string_view path) {
+    const auto status = statusOf(path);
+    if (!status) return FileKind::Missing;
+    switch (status->st_mode & S_IFMT) {
+        case S_IFREG: return FileKind::Regular;
+        case S_IFDIR: return FileKind::Directory;
+        case S_IFIFO: return FileKind::Pipe;
+        case S_IFSOCK: return FileKind::Socket;
+        default: return FileKind::Device;
+    }
 }
 
 bool fileExists(std::string_view path) {

@@ -9,9 +9,11 @@
 namespace kelm {
 
 /// Enough to tell that a file has been written: a rewrite within one tick of the clock shows in the
-/// size, and another file put in its place shows by its inode.
+/// size, another file put in its place by its inode, and one whose time was put back by the change
+/// time, which no program can set. That time also moves with the mode and the links.
 struct FileStatus {
     std::int64_t modified = 0;  ///< Nanoseconds since the epoch.
+    std::int64_t changed = 0;   ///< Nanoseconds since the epoch.
     std::int64_t size = 0;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -21,6 +23,12 @@ struct FileStatus {
 
 std::optional<FileStatus> fileStatus(std::string_view path);
 bool fileExists(std::string_view path);
+
+/// What stands at a path, through links; missing also when it may not be looked at. Only a regular
+/// file takes the contents that the editor writes; a pipe or a device would swallow them, or stop
+/// the editor until someone reads.
+enum class FileKind { Missing, Regular, Directory, Pipe, Socket, Device };
+FileKind fileKind(std::string_view path);
 
 /// Whether nothing stands at the path, so that a file could be made there. A path that leads
 /// through a file, or that may not be looked at, is not free.

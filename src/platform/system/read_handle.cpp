@@ -1,6 +1,7 @@
 #include "platform/system/read_handle.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,11 +11,18 @@
 
 namespace kelm {
 
+/// Opening does not wait, or a pipe that nobody writes would stop the editor for good. What was
+/// opened must be a regular file, whatever stood at the path a moment before.
 std::optional<ReadHandle> ReadHandle::open(std::string_view path) {
     if (!isRegularFile(path)) return std::nullopt;
     ReadHandle handle;
-    handle.file_ = std::make_shared<Descriptor>(path, O_RDONLY);
-    if (!*handle.file_) return std::nullopt;
+    handle.file_ = std::make_shared<Descriptor>(path, O_RDONLY | O_NONBLOCK);
+    struct stat opened;
+    const int number = handle.file_->number();
+    if (!*handle.file_ || fstat(number, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        return std::nullopt;
+    }
+    if (fcntl(number, F_SETFL, 0) != 0) return std::nullopt;
     return handle;
 }
 

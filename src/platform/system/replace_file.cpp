@@ -6,10 +6,13 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/system/descriptor.h"
@@ -52,8 +55,13 @@ public:
         return removes_ && file_->close();
     }
 
-    bool renameTo(const std::string& target) {
-        if (rename(path_.c_str(), target.c_str()) != 0) return false;
+    /// A new file never takes the place of what has appeared at its name since it was looked for,
+    /// where the file system can tell.
+    bool renameTo(const std::string& target, unsigned flags = 0) {
+        const bool renamed =
+            renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target.c_str(), flags) == 0 ||
+            (errno == EINVAL && flags != 0 && rename(path_.c_str(), target.c_str()) == 0);
+        if (!renamed) return false;
         keep();
         Descriptor(directoryOf(target), O_RDONLY | O_DIRECTORY).sync();
         return true;
@@ -128,15 +136,36 @@ bool copyAttributes(const std::string& from, const Descriptor& to) {
     return true;
 }
 
-bool overwrite(const std::string& path, std::string_view contents) {
-    Descriptor file(path, O_WRONLY);
-    return file && file.write(contents) && ftruncate(file.number(), contents.size()) == 0 &&
-           file.sync() && file.close();
+/// Opening does not wait, or a pipe put in the file's place meanwhile would stop the editor for
+/// good. What was opened must be the file that was looked at.
+bool isTheFileLookedAt(const Descriptor& file, const struct stat& old) {
+    struct stat opened;
+    return file && fstat(file.number(), &opened) == 0 && S_ISREG(opened.st_mode) &&
+           opened.st_dev == old.st_dev && opened.st_ino == old.st_ino &&
+           fcntl(file.number(), F_SETFL, 0) == 0;
+}
+
+std::optional<std::string> readAll(const Descriptor& file) {
+    std::string contents;
+    std::array<char, 65536> block;
+    for (;;) {
+        const ssize_t count = pread(file.number(), block.data(), block.size(), contents.size());
+        if (count == 0) return contents;
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) contents.append(block.data(), count);
+    }
+}
+
+bool overwrite(Descriptor& file, std::string_view contents) {
+    return lseek(file.number(), 0, SEEK_SET) == 0 && file.write(contents) &&
+           ftruncate(file.number(), contents.size()) == 0 && file.sync();
 }
 
 bool overwriteInPlace(const std::string& path, const struct stat& old, std::string_view contents) {
-    const auto oldContents = readFile(path);
-    if (!oldContents || !Descriptor(path, O_WRONLY)) return false;
+    Descriptor file(path, O_RDWR | O_NONBLOCK);
+    if (!isTheFileLookedAt(file, old)) return false;
+    const auto oldContents = readAll(file);
+    if (!oldContents) return false;
 
     std::optional<TemporaryFile> aside(std::in_place, directoryOf(path), privateMode);
     for (const std::string& place : temporaryDirectories()) {
@@ -145,10 +174,10 @@ bool overwriteInPlace(const std::string& path, const struct stat& old, std::stri
     }
     if (!aside->file() || !aside->file().write(*oldContents) || !aside->finish()) return false;
 
-    if (overwrite(path, contents)) return true;
-    if (overwrite(path, *oldContents)) {
+    if (overwrite(file, contents) && file.close()) return true;
+    if (overwrite(file, *oldContents)) {
         const timespec times[] = {old.st_atim, old.st_mtim};
-        utimensat(AT_FDCWD, path.c_str(), times, 0);
+        futimens(file.number(), times);
     } else {
         aside->keep();  // It is the only whole copy now.
     }
@@ -181,13 +210,8 @@ bool createFile(const std::string& name, const ContentSource& source) {
     const bool isPrivate = liesInPrivateDirectory(name) || liesInPrivateDirectory(path);
     TemporaryFile sibling(directoryOf(path), isPrivate ? privateMode : ordinaryMode);
     Descriptor& file = sibling.file();
-    return file && writeAll(file, source) && sibling.finish() && sibling.renameTo(path);
-}
-
-/// Opening does not wait, or a pipe that nobody reads would stop the editor for good.
-bool writeToDevice(std::string_view path, const ContentSource& source) {
-    Descriptor file(path, O_WRONLY | O_NONBLOCK);
-    return file && fcntl(file.number(), F_SETFL, 0) == 0 && writeAll(file, source) && file.close();
+    return file && writeAll(file, source) && sibling.finish() &&
+           sibling.renameTo(path, RENAME_NOREPLACE);
 }
 
 }  // namespace
@@ -197,8 +221,8 @@ bool replaceFile(std::string_view path, const ContentSource& source) {
     if (name.empty()) return false;
     struct stat old;
     if (stat(name.c_str(), &old) != 0) return errno == ENOENT && createFile(name, source);
+    if (!S_ISREG(old.st_mode)) return false;
     if (faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0) return false;
-    if (!S_ISREG(old.st_mode)) return writeToDevice(name, source);
     return replaceRegularFile(followLinks(name), old, source);
 }
 

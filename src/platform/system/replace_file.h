@@ -10,9 +10,10 @@ namespace kelm {
 using ContentSource = std::function<std::string_view()>;
 
 /// The one way in which the editor rewrites a file. It follows symbolic links, keeps hard links,
-/// mode and owner, and refuses a file that the user may not write. A file that it creates is the
-/// user's alone in the private directory, and elsewhere as the umask has it. After a failure the
-/// old contents stand and no stray file is left.
+/// mode and owner, and refuses a file that the user may not write. It writes only a new file or a
+/// regular one, never waiting: a directory, pipe, socket or device is left as it is. A file that it
+/// creates is the user's alone in the private directory, and elsewhere as the umask has it. After a
+/// failure the old contents stand and no stray file is left.
 [[nodiscard]] bool replaceFile(std::string_view path, const ContentSource& source);
 [[nodiscard]] bool replaceFile(std::string_view path, std::string_view contents);
 
