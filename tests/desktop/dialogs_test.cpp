@@ -74,6 +74,21 @@ TEST_F(RealDesktop, AMenuBarWithNothingLitOrClickedAwayFromGivesTheKeysBack) {
     }
 }
 
+// Left open, the menu would take x for File > Exit.
+TEST_F(RealDesktop, F10OrATapOfAltClosesAMenuOpenedByAClick) {
+    work.write("a.c", "one\n");
+    startEditor({"a.c"}, "a.c");
+
+    std::string typed;
+    for (const char* leaving : {"F10", "Alt_L"}) {
+        click(32, 8);
+        press(leaving);
+        press("x alt+w");
+        typed += 'x';
+        EXPECT_TRUE(fileBecomes("a.c", typed + "one\n")) << leaving;
+    }
+}
+
 TEST_F(RealDesktop, HelpAskedFromTheMenuBarGivesTheKeysBackToTheDocument) {
     work.write("a.c", "one\n");
     startEditor({"a.c"}, "a.c");

@@ -68,10 +68,13 @@ bool FramePeer::eventFilter(QObject* receiver, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: {
             if (target.window() != widget) return false;
-            const KeyStroke stroke = keyEventOf(static_cast<QKeyEvent&>(*event)).stroke;
-            return (&target == mainWindow().menuBar() && handleMenuBarKey(stroke)) ||
-                   handleUnboundKey(stroke);
+            const auto& key = static_cast<QKeyEvent&>(*event);
+            return (&target == mainWindow().menuBar() && handleMenuBarKey(key)) ||
+                   handleUnboundKey(keyEventOf(key).stroke);
         }
+        case QEvent::KeyRelease:
+            return &target == mainWindow().menuBar() &&
+                   handleMenuBarKey(static_cast<QKeyEvent&>(*event));
         case QEvent::MouseButtonPress:
             noteClick(target);
             children.activateChildAround(target);
