@@ -225,5 +225,30 @@ TEST_F(RealDesktop, ADialogKeptOnTheScreenOpensCentredOnceItsFrameIsBack) {
     EXPECT_EQ(again->y, centred->y);
 }
 
+// The box about cut lines opens while the frame is still hidden, on its way back to a corner.
+TEST_F(RealDesktop, ABoxAtStartUpOpensCentredOnWhereTheFrameWillShow) {
+    home.write("Kelm.INI", "[Frame Size]\nx=10\ny=10\ncx=710\ncy=510\nstate=1\n");
+    work.write("a.c", "one\n");
+    work.write("long.c", std::string(1100, 'x') + "\n");
+    startEditor({"a.c"}, "a.c");
+    Placement frame;
+    ASSERT_TRUE(eventually([&] { return (frame = focusedPlacement()).width == 700; }));
+    press("alt+x");
+    ASSERT_TRUE(eventually([&] { return editor->exitCode().has_value(); }));
+
+    editor.emplace(Words{KELM_PROGRAM, "long.c"});
+    ASSERT_TRUE(messageBoxComes());
+    Placement box;
+    EXPECT_TRUE(eventually([&] {
+        box = focusedPlacement();
+        return std::abs(2 * box.x + box.width - 2 * frame.x - frame.width) <= 4 &&
+               std::abs(2 * box.y + box.height - 2 * frame.y - frame.height) <= 4;
+    })) << "The box lies at "
+        << box.x << "," << box.y << " (" << box.width << "x" << box.height << ") over " << frame.x
+        << "," << frame.y << " (" << frame.width << "x" << frame.height << ")";
+    press("Return");
+    EXPECT_TRUE(focusComesTo("long.c"));
+}
+
 }  // namespace
 }  // namespace kelm
