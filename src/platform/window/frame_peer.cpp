@@ -6,6 +6,7 @@
 #include <QSessionManager>
 
 #include "platform/window/application_peer.h"
+#include "platform/window/dialog_help.h"
 #include "platform/window/qt_keys.h"
 #include "platform/window/qt_text.h"
 
@@ -49,6 +50,10 @@ FramePeer::FramePeer()
     userActed_ = Application::Peer::current->input.userActed.connect(
         [this] { frame().userActed.raise(UserAct::Input); });
     qApp->installEventFilter(this);
+    DialogHelpKey::setAnswer(*widget, [peer = QPointer(this)] {
+        if (peer && peer->window && !peer->closed) peer->frame().onBoxHelp();
+        return true;
+    });
 }
 
 void FramePeer::showTitle() {

@@ -96,6 +96,9 @@ protected:
     /// F1 was pressed in a menu, on that item if any. The menu has closed.
     virtual void onMenuHelp(std::optional<Command>) {}
 
+    /// F1 was pressed in a box or dialog that none of the editor's dialogs opened.
+    virtual void onBoxHelp() {}
+
     /// It was moved or resized, or its show mode has changed.
     virtual void onPlacementChanged() {}
 

@@ -1,11 +1,11 @@
 #include "platform/controls/widgets/modal.h"
 
 #include <QEvent>
-#include <QShortcut>
 #include <QTimer>
 #include <utility>
 
 #include "platform/window/application_peer.h"
+#include "platform/window/dialog_help.h"
 #include "platform/window/window_peer.h"
 
 namespace kelm {
@@ -95,8 +95,10 @@ int runModal(QDialog& dialog, const PlaceWindow& place) {
 }
 
 bool runCommonDialog(QDialog& dialog, const CommonDialogHooks& hooks) {
-    QObject::connect(new QShortcut(Qt::Key_F1, &dialog), &QShortcut::activated, &dialog,
-                     hooks.onHelp);
+    DialogHelpKey::setAnswer(dialog, [help = hooks.onHelp] {
+        if (help) help();
+        return true;
+    });
     return runModal(dialog, hooks.onOpen) == QDialog::Accepted;
 }
 
