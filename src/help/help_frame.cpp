@@ -28,6 +28,10 @@ void HelpFrame::onMenuHelp(std::optional<Command> item) {
     callWinHelp(item ? helpContextOf(*item) : contentsContext);
 }
 
+void HelpFrame::onBoxHelp() {
+    callWinHelp(contentsContext);
+}
+
 HelpViewer& HelpFrame::helpViewer() {
     return viewer_ ? *viewer_ : viewer_.emplace();
 }

@@ -32,6 +32,7 @@ public:
 
 protected:
     void onMenuHelp(std::optional<Command> item) override;
+    void onBoxHelp() override;
 
     /// The viewer goes with the frame.
     bool onClose() override;

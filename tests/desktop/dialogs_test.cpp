@@ -74,6 +74,21 @@ TEST_F(RealDesktop, AMenuBarWithNothingLitOrClickedAwayFromGivesTheKeysBack) {
     }
 }
 
+// Left open, the menu would take x for File > Exit.
+TEST_F(RealDesktop, F10OrATapOfAltClosesAMenuOpenedByAClick) {
+    work.write("a.c", "one\n");
+    startEditor({"a.c"}, "a.c");
+
+    std::string typed;
+    for (const char* leaving : {"F10", "Alt_L"}) {
+        click(32, 8);
+        press(leaving);
+        press("x alt+w");
+        typed += 'x';
+        EXPECT_TRUE(fileBecomes("a.c", typed + "one\n")) << leaving;
+    }
+}
+
 TEST_F(RealDesktop, HelpAskedFromTheMenuBarGivesTheKeysBackToTheDocument) {
     work.write("a.c", "one\n");
     startEditor({"a.c"}, "a.c");
@@ -208,6 +223,31 @@ TEST_F(RealDesktop, ADialogKeptOnTheScreenOpensCentredOnceItsFrameIsBack) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->x, centred->x);
     EXPECT_EQ(again->y, centred->y);
+}
+
+// The box about cut lines opens while the frame is still hidden, on its way back to a corner.
+TEST_F(RealDesktop, ABoxAtStartUpOpensCentredOnWhereTheFrameWillShow) {
+    home.write("Kelm.INI", "[Frame Size]\nx=10\ny=10\ncx=710\ncy=510\nstate=1\n");
+    work.write("a.c", "one\n");
+    work.write("long.c", std::string(1100, 'x') + "\n");
+    startEditor({"a.c"}, "a.c");
+    Placement frame;
+    ASSERT_TRUE(eventually([&] { return (frame = focusedPlacement()).width == 700; }));
+    press("alt+x");
+    ASSERT_TRUE(eventually([&] { return editor->exitCode().has_value(); }));
+
+    editor.emplace(Words{KELM_PROGRAM, "long.c"});
+    ASSERT_TRUE(messageBoxComes());
+    Placement box;
+    EXPECT_TRUE(eventually([&] {
+        box = focusedPlacement();
+        return std::abs(2 * box.x + box.width - 2 * frame.x - frame.width) <= 4 &&
+               std::abs(2 * box.y + box.height - 2 * frame.y - frame.height) <= 4;
+    })) << "The box lies at "
+        << box.x << "," << box.y << " (" << box.width << "x" << box.height << ") over " << frame.x
+        << "," << frame.y << " (" << frame.width << "x" << frame.height << ")";
+    press("Return");
+    EXPECT_TRUE(focusComesTo("long.c"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "help/help_contexts.h"
 #include "help/help_file.h"
 #include "platform/system/file_system.h"
+#include "resources/dialogs/keyboard_dialogs.h"
 #include "resources/menus.h"
 #include "support/editor_fixture.h"
 
@@ -88,6 +89,39 @@ TEST_F(ManualTest, F1InADialogOpensItsTopic) {
         run(each.command);
         EXPECT_EQ(topic(), each.topic);
     }
+}
+
+// A box is answered with Escape, which asks for nothing.
+TEST_F(ManualTest, F1InABoxOpensTheTopicOfTheDialogThatAskedElseTheContents) {
+    const auto expectBox = [this] {
+        dialogs.expectDialog(productName, [](DialogUser& box) {
+            box.press(functionKey(1));
+            box.press(Key::Escape);
+        });
+    };
+    dialogs.expectDialog("Keyboard Options", [&](DialogUser& user) {
+        user.type("mine");
+        expectBox();
+        dialogs.expectDialog("New Keymap", [](DialogUser& binder) { binder.cancel(); });
+        user.click(KeyboardControl::New);
+        user.cancel();
+    });
+    run(Command::OptionsKeyboard);
+    EXPECT_EQ(topic(), "Keyboard Options");
+
+    // The question of the frame's own, and a dialog without a topic.
+    open("a.c", "\n");
+    desktop.type("x");
+    expectBox();
+    run(Command::FileClose);
+    EXPECT_EQ(topic(), "Contents");
+    run(Command::HelpKeys);
+    dialogs.expectDialog("About Kelm", [](DialogUser& user) {
+        user.press(functionKey(1));
+        user.press(Key::Escape);
+    });
+    run(Command::HelpAbout);
+    EXPECT_EQ(topic(), "Contents");
 }
 
 TEST_F(ManualTest, TheViewerLooksKeywordsUpGoesBackAndCloses) {

@@ -46,7 +46,10 @@ struct SampleDialog : Dialog {
     }
     void onOk() override { events.push_back("ok"); }
     void onCancel() override { events.push_back("cancel"); }
-    void onHelp() override { events.push_back("help"); }
+    bool onHelp() override {
+        events.push_back("help");
+        return true;
+    }
 
     std::vector<std::string> events;
     Edit text{*this, Word};

@@ -213,6 +213,18 @@ TEST_F(MainFrameTest, EachFailureAtStartUpStaysInSightUntilTheUserActs) {
     EXPECT_EQ(status(), work.path("e.c"));
 }
 
+// The box about the cut lines opens on its own, before the frame shows.
+TEST_F(MainFrameTest, AnsweringABoxAtStartUpIsNoActInTheFrame) {
+    home.write("kConfig/KelmTool.INF", "not a list of tools");
+    dialogs.expectDialog(productName, [&](DialogUser&) { desktop.press("Return"); });
+    restart({work.write("long.c", std::string(1100, 'x') + "\n")});
+    EXPECT_THAT(status(), HasSubstr("KelmTool.INF"));
+
+    desktop.press("Down");
+    open("b.c", "two\n");
+    EXPECT_EQ(status(), work.path("b.c"));
+}
+
 TEST_F(MainFrameTest, StartupFilesWaitForARunThatRestoresThem) {
     const auto restartRestoring = [this](bool restoreFiles) {
         configuration().restoreFiles = restoreFiles;

@@ -7,6 +7,7 @@
 #include "platform/controls/widgets/dialog_widget.h"
 #include "platform/controls/widgets/modal.h"
 #include "platform/graphics/font_peer.h"
+#include "platform/window/dialog_help.h"
 
 namespace kelm {
 
@@ -41,9 +42,15 @@ Dialog::Dialog(Window& owner, const DialogLayout& layout)
     : Window(std::make_unique<WindowPeer>(new DialogWidget(widgetOf(&owner), layout))),
       owner_(owner) {
     setTitle(layout.caption);
-    widgetAs<DialogWidget>(*this).onCommand = [dialog = WeakRef(this)](ControlId id) {
+    auto& widget = widgetAs<DialogWidget>(*this);
+    widget.onCommand = [dialog = WeakRef(this)](ControlId id) {
         if (dialog) DialogEvents::command(*dialog.get(), id);
     };
+    DialogHelpKey::setAnswer(widget, [dialog = WeakRef(this)] {
+        if (!dialog) return false;
+        dialog->buttonPressed.raise();
+        return dialog->onHelp();
+    });
 }
 
 Dialog::~Dialog() = default;

@@ -39,8 +39,8 @@ protected:
     /// The Cancel button, Escape or the close box.
     virtual void onCancel() { end(false); }
 
-    /// The Help button or F1.
-    virtual void onHelp() {}
+    /// The Help button or F1. False when it has no help of its own, and F1 borrows its owner's.
+    virtual bool onHelp() { return false; }
 
     /// It has its size and is about to appear.
     virtual void onOpen() {}

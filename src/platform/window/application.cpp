@@ -172,6 +172,7 @@ Application::Peer::Peer() : host(connectToDesktop()) {
     current = this;
     applyClassicLook();
     host->installEventFilter(&input);
+    host->installEventFilter(&dialogHelp);
 }
 
 Application::Peer::~Peer() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/window/application.h"
+#include "platform/window/dialog_help.h"
 #include "platform/window/input_router.h"
 
 namespace kelm {
@@ -32,6 +33,7 @@ struct Application::Peer {
 
     std::unique_ptr<QApplication> host;
     InputRouter input;
+    DialogHelpKey dialogHelp;
     std::deque<Posted> posted;
     std::vector<QPointer<QWidget>> retiredWidgets;
     Signal<> idle;

@@ -6,6 +6,7 @@
 #include <QSessionManager>
 
 #include "platform/window/application_peer.h"
+#include "platform/window/dialog_help.h"
 #include "platform/window/qt_keys.h"
 #include "platform/window/qt_text.h"
 
@@ -49,6 +50,10 @@ FramePeer::FramePeer()
     userActed_ = Application::Peer::current->input.userActed.connect(
         [this] { frame().userActed.raise(UserAct::Input); });
     qApp->installEventFilter(this);
+    DialogHelpKey::setAnswer(*widget, [peer = QPointer(this)] {
+        if (peer && peer->window && !peer->closed) peer->frame().onBoxHelp();
+        return true;
+    });
 }
 
 void FramePeer::showTitle() {
@@ -68,10 +73,13 @@ bool FramePeer::eventFilter(QObject* receiver, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress: {
             if (target.window() != widget) return false;
-            const KeyStroke stroke = keyEventOf(static_cast<QKeyEvent&>(*event)).stroke;
-            return (&target == mainWindow().menuBar() && handleMenuBarKey(stroke)) ||
-                   handleUnboundKey(stroke);
+            const auto& key = static_cast<QKeyEvent&>(*event);
+            return (&target == mainWindow().menuBar() && handleMenuBarKey(key)) ||
+                   handleUnboundKey(keyEventOf(key).stroke);
         }
+        case QEvent::KeyRelease:
+            return &target == mainWindow().menuBar() &&
+                   handleMenuBarKey(static_cast<QKeyEvent&>(*event));
         case QEvent::MouseButtonPress:
             noteClick(target);
             children.activateChildAround(target);

@@ -52,7 +52,7 @@ private:
     bool menuBarHoldsKeys();
     void takeKeysFromMenuBar();
     void noteClick(const QWidget& target);
-    bool handleMenuBarKey(KeyStroke stroke);
+    bool handleMenuBarKey(const QKeyEvent& event);
     void openMenu(QAction& title);
     void fillPopup(PopupMenu& popup, int position);
     void notePlacement(bool byDesktop);
@@ -61,6 +61,7 @@ private:
     Connection childrenChanged_;
     Connection userActed_;
     QPointer<QWidget> keysLentBy_;  ///< Had the keys before F10 lent them to the menu bar.
+    AltTap altTap_;                 ///< On the menu bar.
     QTimer placementSettling_;
 };
 

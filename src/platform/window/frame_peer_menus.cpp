@@ -4,6 +4,7 @@
 
 #include "platform/window/frame_peer.h"
 #include "platform/window/look.h"
+#include "platform/window/qt_keys.h"
 #include "platform/window/qt_text.h"
 
 namespace kelm {
@@ -34,6 +35,7 @@ void FramePeer::follow(PopupMenu& popup) {
         takeKeysFromMenuBar();
         post([command](FrameWindow& frame) { frame.onMenuHelp(command); });
     };
+    popup.onLeave = [this] { takeKeysFromMenuBar(); };
 }
 
 void FramePeer::fillPopup(PopupMenu& popup, int position) {
@@ -106,9 +108,15 @@ void FramePeer::noteClick(const QWidget& target) {
 }
 
 /// F1 on a lit title asks for help as it does on a menu item, and the bar lets go as the menu would
-/// close.
-bool FramePeer::handleMenuBarKey(KeyStroke stroke) {
-    if (stroke != KeyStroke{functionKey(1)}) return false;
+/// close. A tap of Alt leaves the bar, as F10 does.
+bool FramePeer::handleMenuBarKey(const QKeyEvent& event) {
+    if (altTap_.note(event)) {
+        takeKeysFromMenuBar();
+        return true;
+    }
+    if (event.type() != QEvent::KeyPress || keyEventOf(event).stroke != KeyStroke{functionKey(1)}) {
+        return false;
+    }
     takeKeysFromMenuBar();
     post([](FrameWindow& frame) { frame.onMenuHelp(std::nullopt); });
     return true;

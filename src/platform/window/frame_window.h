@@ -87,7 +87,8 @@ public:
     /// The frame has gained or lost the desktop's focus.
     Signal<bool> activationChanged;
 
-    /// The user pressed a key or a mouse button in one of the program's windows, or gave a command.
+    /// The user pressed a key or a mouse button in the frame, or gave a command. What is pressed in
+    /// a dialog or a box does not count: one may have opened without the user's asking.
     /// A command that comes of a key or a click is told of after it, as a second act.
     Signal<UserAct> userActed;
 
@@ -97,6 +98,9 @@ protected:
 
     /// F1 was pressed in a menu, on that item if any. The menu has closed.
     virtual void onMenuHelp(std::optional<Command>) {}
+
+    /// F1 was pressed in a box or dialog that none of the editor's dialogs opened.
+    virtual void onBoxHelp() {}
 
     /// It was moved or resized, or its show mode has changed.
     virtual void onPlacementChanged() {}

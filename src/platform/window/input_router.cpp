@@ -17,13 +17,13 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
             event->accept();
             return true;
         case QEvent::KeyPress:
-            userActed.raise();
+            noteAct(receiver);
             return routeKey(static_cast<QWindow*>(receiver), static_cast<QKeyEvent&>(*event));
         case QEvent::KeyRelease:
             return routeKey(static_cast<QWindow*>(receiver), static_cast<QKeyEvent&>(*event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            userActed.raise();
+            noteAct(receiver);
             return isForFrame(receiver) && routeMouse(*event);
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
@@ -40,6 +40,12 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event) {
 
 bool InputRouter::isForFrame(const QObject* receiver) const {
     return frame_ && receiver == frame_->windowHandle() && !QApplication::activePopupWidget();
+}
+
+/// Answering a box, or working in a dialog, is not acting in the frame: a box that opens by itself,
+/// as at start-up, is closed without a look at the frame.
+void InputRouter::noteAct(const QObject* receiver) {
+    if (frame_ && receiver == frame_->windowHandle()) userActed.raise();
 }
 
 /// The desktop takes a moment to hand the keyboard back to the frame.

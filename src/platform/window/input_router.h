@@ -29,7 +29,7 @@ public:
 
     bool frameHasKeyboard() const { return isForFrame(QGuiApplication::focusWindow()); }
 
-    /// A key or a mouse button went down, in any of the program's windows.
+    /// A key or a mouse button went down in the frame, or in its bars and menu bar.
     Signal<> userActed;
 
 protected:
@@ -38,6 +38,7 @@ protected:
 private:
     bool isForFrame(const QObject* receiver) const;
     bool isEndedDialog(const QWindow* window) const;
+    void noteAct(const QObject* receiver);
     bool routeKey(const QWindow* receiver, QKeyEvent& event);
     bool routeMouse(const QEvent& event);
     void holdBack(const QKeyEvent& event);

@@ -33,11 +33,14 @@ void centreOnOwner(Window& window, const Window& owner) {
 }
 
 void centreWindowOver(Window& window, const Window* other) {
-    // A frame that has yet to show, as while it opens its first files, has no place yet.
-    const Rect area = other && other->isVisible() ? other->screenRect() : desktopRect();
+    // A frame that has yet to show, as while it opens its first files, may have its place already.
+    // Else the desktop will choose one, which is in the middle where it is anything: there the
+    // window is centred with its border and caption, as the frame will be.
+    const bool overOther = other && other->isPlaced();
+    const Rect area = overOther ? other->screenRect() : desktopRect();
     const Rect screen = desktopRect(area);
-    const Point origin = centredOver(window.screenRect().size(), area);
     const Size size = window.framedSize();
+    const Point origin = centredOver(overOther ? window.screenRect().size() : size, area);
     window.moveTo({clearOfEdges(origin.x, size.width, screen.left, screen.right),
                    clearOfEdges(origin.y, size.height, screen.top, screen.bottom)});
 }

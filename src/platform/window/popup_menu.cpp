@@ -29,10 +29,22 @@ std::optional<Command> PopupMenu::commandOf(const QAction* action) {
 }
 
 void PopupMenu::keyPressEvent(QKeyEvent* event) {
+    altTap_.note(*event);
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) return leave();
     if (event->key() != Qt::Key_F1) return QMenu::keyPressEvent(event);
     const auto command = commandOf(activeAction());
     close();
     onHelp(command);
+}
+
+void PopupMenu::keyReleaseEvent(QKeyEvent* event) {
+    if (altTap_.note(*event)) return leave();
+    QMenu::keyReleaseEvent(event);
+}
+
+void PopupMenu::leave() {
+    close();
+    if (onLeave) onLeave();
 }
 
 }  // namespace kelm

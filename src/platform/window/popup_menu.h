@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/window/alt_tap.h"
 #include "platform/window/menu.h"
 
 namespace kelm {
@@ -23,8 +24,16 @@ public:
     /// Called for F1, after the menu has closed.
     ItemHandler onHelp;
 
+    /// Called for F10 or a tap of Alt, which leave the menu and the bar that it drops from, after
+    /// the menu has closed.
+    std::function<void()> onLeave;
+
 private:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void leave();
+
+    AltTap altTap_;
 };
 
 }  // namespace kelm

@@ -52,6 +52,10 @@ void Window::setVisible(bool visible) {
     if (exists()) peer_->widget->setVisible(visible);
 }
 
+bool Window::isPlaced() const {
+    return isVisible() || (exists() && peer_->widget->testAttribute(Qt::WA_Moved));
+}
+
 bool Window::isVisible() const {
     if (!exists()) return false;
     const QWidget& widget = *peer_->widget;

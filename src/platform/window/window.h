@@ -27,6 +27,10 @@ public:
     /// Whether it shows when the frame or dialog around it does.
     bool isVisible() const;
 
+    /// A frame or dialog that shows, or that has been given the place where it will show. The
+    /// desktop chooses the place of one that has neither.
+    bool isPlaced() const;
+
     void setEnabled(bool enabled);
     bool isEnabled() const;
     void focus();

@@ -37,10 +37,11 @@ public:
 
     void setUse24Hour(bool use24Hour);
 
-    /// A failure reported until then stays in sight until the user's first key, click or command,
-    /// whatever the start-up shows after it, such as the path of the first document. Several wait
-    /// their turn and come into sight one by one, the next at each act of the user's, and failures
-    /// reported meanwhile join them. Failures after the start-up give way to the next message.
+    /// A failure reported until then stays in sight until the user's first key or click in the
+    /// frame, or command, whatever the start-up shows after it, such as the path of the first
+    /// document; answering a box that the start-up raised is no such act. Several wait their turn
+    /// and come into sight one by one, the next at each act of the user's, and failures reported
+    /// meanwhile join them. Failures after the start-up give way to the next message.
     void endStartUp() { startingUp_ = false; }
 
 protected:

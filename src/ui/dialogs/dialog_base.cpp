@@ -33,8 +33,9 @@ void DialogBase::showError(std::string_view text) const {
     showMessageBox(isVisible() ? this : &owner(), text, errorCaption);
 }
 
-void DialogBase::onHelp() {
+bool DialogBase::onHelp() {
     if (context_.showHelp) context_.showHelp(helpNumber());
+    return true;
 }
 
 void DialogBase::onOpen() {

@@ -30,7 +30,7 @@ protected:
     /// Shows the text in an error box, and waits for OK.
     void showError(std::string_view text) const;
 
-    void onHelp() override;
+    bool onHelp() override;
 
 private:
     void onOpen() final;

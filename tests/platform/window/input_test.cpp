@@ -76,6 +76,30 @@ TEST_F(Input, TheMenuBarGetsOnlyUnboundMnemonicsAndNeverKeepsTheFocus) {
     EXPECT_THAT(frame.commands, ElementsAre(Command::FileNew));
 }
 
+// With the menu still open, x would choose File > Exit.
+TEST_F(Input, F10OrATapOfAltLeavesAnOpenMenuAndTheBar) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Alt+F", "F10"}, {"Alt+F", "Alt"}, {"F10 F", "F10"},
+        {"F10 F", "Alt"}, {"F10", "Alt"},   {"Alt+F Right", "Alt"},
+    };
+    std::string typed;
+    for (const auto& [opening, leaving] : cases) {
+        desktop.press(opening);
+        desktop.press(leaving);
+        desktop.type("x");
+        typed += 'x';
+        EXPECT_EQ(child.pane.typed, typed) << opening << ", then " << leaving;
+    }
+    EXPECT_THAT(frame.commands, IsEmpty());
+
+    // Alt that was held for the letter that opened the menu is no tap.
+    desktop.keyDown("Alt");
+    desktop.press("F");
+    desktop.keyUp("Alt");
+    EXPECT_THAT(desktop.menuItems(), testing::Contains("Close"));
+    desktop.press("Esc Esc");
+}
+
 TEST_F(Input, InputWaitsForTheEndOfALongOperation) {
     desktop.when([] { return isLoopNested(); },
                  [&] {

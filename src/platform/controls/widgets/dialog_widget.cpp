@@ -153,12 +153,4 @@ QWidget* DialogWidget::control(ControlId id) const {
     return entry == controls_.end() ? nullptr : entry->second;
 }
 
-void DialogWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        onCommand(StandardControl::Help);
-    } else {
-        QDialog::keyPressEvent(event);
-    }
-}
-
 }  // namespace kelm

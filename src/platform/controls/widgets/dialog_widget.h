@@ -26,9 +26,6 @@ public:
     /// Whether a caller is waiting for its end.
     bool running = false;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     class Builder;
 

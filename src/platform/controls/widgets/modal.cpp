@@ -1,10 +1,11 @@
 #include "platform/controls/widgets/modal.h"
 
 #include <QEvent>
-#include <QShortcut>
 #include <QTimer>
+#include <utility>
 
 #include "platform/window/application_peer.h"
+#include "platform/window/dialog_help.h"
 #include "platform/window/window_peer.h"
 
 namespace kelm {
@@ -24,6 +25,7 @@ struct PlacedPeer : WindowPeer {
             case QEvent::Show:
                 if (event->spontaneous()) break;
                 opening = true;
+                besideHiddenOwner = !ownerShows();
                 place(*window);
                 break;
             case QEvent::Resize:
@@ -33,14 +35,26 @@ struct PlacedPeer : WindowPeer {
                         this, [this] { place(*window); }, Qt::QueuedConnection);
                 }
                 break;
-            case QEvent::WindowActivate: opening = false; break;
+            case QEvent::WindowActivate:
+                // Framed by now, it can be centred as the owner will be framed.
+                if (std::exchange(opening, false) && besideHiddenOwner) place(*window);
+                break;
             default: break;
         }
         return false;
     }
 
+    bool ownerShows() const {
+        const QWidget* owner = widget->parentWidget();
+        return owner && owner->window()->isVisible();
+    }
+
     const PlaceWindow& place;
     bool opening = false;
+
+    /// With none that shows, as the frame while it opens its first files, the desktop's border
+    /// and caption are not known when it is first placed.
+    bool besideHiddenOwner = false;
 };
 
 struct PlacedWindow : Window {
@@ -81,8 +95,10 @@ int runModal(QDialog& dialog, const PlaceWindow& place) {
 }
 
 bool runCommonDialog(QDialog& dialog, const CommonDialogHooks& hooks) {
-    QObject::connect(new QShortcut(Qt::Key_F1, &dialog), &QShortcut::activated, &dialog,
-                     hooks.onHelp);
+    DialogHelpKey::setAnswer(dialog, [help = hooks.onHelp] {
+        if (help) help();
+        return true;
+    });
     return runModal(dialog, hooks.onOpen) == QDialog::Accepted;
 }
 
