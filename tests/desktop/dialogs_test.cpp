@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <regex>
 
 #include "desktop/real_desktop.h"
 
@@ -160,17 +159,9 @@ TEST_F(RealDesktop, ADialogOfAFrameLowOnTheScreenStaysOnTheScreen) {
     startEditor({"a.c"}, "a.c");
     OutsideProgram({"sh", "-c", "xdotool getwindowfocus windowsize 900 250 windowmove 100 640"})
         .output();
-    // xdotool counts the caption twice, so the window's own record tells where it ends.
-    const auto lowestRow = [] {
-        const std::string record =
-            OutsideProgram({"sh", "-c", "xwininfo -id $(xdotool getwindowfocus)"}).output();
-        std::smatch top;
-        std::smatch height;
-        std::regex_search(record, top, std::regex("Absolute upper-left Y: +(-?[0-9]+)"));
-        std::regex_search(record, height, std::regex("Height: +([0-9]+)"));
-        return top.empty() || height.empty()
-                   ? 0
-                   : std::atoi(top[1].str().c_str()) + std::atoi(height[1].str().c_str());
+    const auto lowestRow = [this] {
+        const Placement placement = focusedPlacement();
+        return placement.height == 0 ? 0 : placement.y + placement.height;
     };
     ASSERT_TRUE(eventually([&] { return lowestRow() >= 890; }));
 
@@ -192,10 +183,13 @@ TEST_F(RealDesktop, ADialogKeptOnTheScreenOpensCentredOnceItsFrameIsBack) {
             {"sh", "-c",
              "xdotool getwindowfocus windowsize 900 600 windowmove 100 " + std::to_string(y)})
             .output();
-        const Placement before = focusedPlacement();
+        // The desktop may take a while to carry the move out: the frame must have come to rest.
+        Placement before;
         return eventually([&] {
             const Placement now = focusedPlacement();
-            return now.width == 900 && std::abs(now.y - y) < 60 && now.y == before.y;
+            const bool still = now.y == before.y;
+            before = now;
+            return now.width == 900 && std::abs(now.y - y) < 60 && still;
         });
     };
     const auto findDialog = [this] {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -100,22 +101,19 @@ std::string RealDesktop::focusedTitle() {
         .output();
 }
 
+/// xdotool counts the caption twice, and not always: the window's own record tells where it lies.
 RealDesktop::Placement RealDesktop::focusedPlacement() {
-    std::istringstream lines(
-        OutsideProgram({"sh", "-c", "xdotool getwindowfocus getwindowgeometry --shell 2>/dev/null"})
-            .output());
-    Placement placement;
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        const std::string name = line.substr(0, equals);
-        const int value = std::atoi(line.c_str() + equals + 1);
-        if (name == "X") placement.x = value;
-        if (name == "Y") placement.y = value;
-        if (name == "WIDTH") placement.width = value;
-        if (name == "HEIGHT") placement.height = value;
-    }
-    return placement;
+    const std::string record =
+        OutsideProgram({"sh", "-c", "xwininfo -id $(xdotool getwindowfocus) 2>/dev/null"}).output();
+    const auto field = [&record](const char* name) {
+        std::smatch found;
+        std::regex_search(record, found, std::regex(std::string(name) + ": +(-?[0-9]+)"));
+        return found.empty() ? 0 : std::atoi(found[1].str().c_str());
+    };
+    return {.x = field("Absolute upper-left X"),
+            .y = field("Absolute upper-left Y"),
+            .width = field("Width"),
+            .height = field("Height")};
 }
 
 testing::AssertionResult RealDesktop::focusComesTo(std::string_view title) {

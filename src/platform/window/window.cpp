@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include "platform/graphics/qt_geometry.h"
 #include "platform/window/window_peer.h"
@@ -8,11 +9,30 @@
 namespace kelm {
 namespace {
 
+/// The desktop's border and caption around a window, as far as they are known. Qt's own record in
+/// the widget is taken when the window last moved, which may be before the desktop framed it, and
+/// then stays empty; the native window asks anew.
+QMargins frameMarginsOf(const QWidget& widget) {
+    if (widget.isWindow() && widget.windowHandle()) return widget.windowHandle()->frameMargins();
+    const QRect inside = widget.geometry();
+    const QRect framed = widget.frameGeometry();
+    return {inside.left() - framed.left(), inside.top() - framed.top(),
+            framed.right() - inside.right(), framed.bottom() - inside.bottom()};
+}
+
+/// Where Qt's record of the border differs from the desktop's, Qt would move the window by that
+/// much too little.
+QPoint staleFrameOffset(const QWidget& widget) {
+    const QMargins known = frameMarginsOf(widget);
+    const QPoint recorded = widget.geometry().topLeft() - widget.frameGeometry().topLeft();
+    return QPoint(known.left(), known.top()) - recorded;
+}
+
 /// The owner of a window that the desktop has yet to frame. The desktop will frame it as it has
 /// framed that owner.
 const QWidget* framingOwner(const QWidget& widget) {
     const bool framed = !widget.isWindow() || widget.testAttribute(Qt::WA_Mapped) ||
-                        widget.frameGeometry() != widget.geometry();
+                        !frameMarginsOf(widget).isNull();
     const bool bare = widget.windowFlags() & Qt::FramelessWindowHint ||
                       widget.windowType() == Qt::Popup || widget.windowType() == Qt::ToolTip;
     const QWidget* owner = widget.parentWidget() ? widget.parentWidget()->window() : nullptr;
@@ -28,7 +48,9 @@ const QWidget* unframedOwner(const QWidget& widget) {
 /// inside.
 QPoint unframedInside(const QWidget& widget) {
     const QWidget* owner = unframedOwner(widget);
-    return owner ? owner->geometry().topLeft() - owner->frameGeometry().topLeft() : QPoint();
+    if (!owner) return QPoint();
+    const QMargins margins = frameMarginsOf(*owner);
+    return {margins.left(), margins.top()};
 }
 
 }  // namespace
@@ -99,8 +121,10 @@ Size Window::clientSize() const {
 Rect Window::screenRect() const {
     const QWidget* widget = peer_->widget;
     if (!widget) return {};
-    return fromQt(
-        QRect(widget->isWindow() ? widget->pos() : widget->mapToGlobal(QPoint()), widget->size()));
+    if (!widget->isWindow()) return fromQt(QRect(widget->mapToGlobal(QPoint()), widget->size()));
+    const QMargins margins = frameMarginsOf(*widget);
+    return fromQt(QRect(widget->geometry().topLeft() - QPoint(margins.left(), margins.top()),
+                        widget->size()));
 }
 
 Size Window::framedSize() const {
@@ -108,11 +132,16 @@ Size Window::framedSize() const {
     if (!widget) return {};
     const QWidget* framing = framingOwner(*widget);
     if (!framing) framing = widget;
-    return fromQt(widget->size() + framing->frameGeometry().size() - framing->geometry().size());
+    const QMargins margins = frameMarginsOf(*framing);
+    return fromQt(widget->size() +
+                  QSize(margins.left() + margins.right(), margins.top() + margins.bottom()));
 }
 
 void Window::moveTo(Point origin) {
-    if (exists()) peer_->widget->move(toQt(origin) + unframedInside(*peer_->widget));
+    if (!exists()) return;
+    const QWidget& widget = *peer_->widget;
+    const QPoint stale = widget.isWindow() ? staleFrameOffset(widget) : QPoint();
+    peer_->widget->move(toQt(origin) + unframedInside(widget) + stale);
 }
 
 void Window::setBounds(Rect bounds) {
