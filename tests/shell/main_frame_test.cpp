@@ -126,6 +126,11 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
     open("named.c", "old\n");
     desktop.type("x");
     open("kept.c", "kept\n");
+    // One of that name from elsewhere, and one named as the new ones are, take names of their own.
+    open("other/named.c", "other\n");
+    desktop.type("y");
+    open("other/untitled.txt", "text\n");
+    desktop.type("z");
     for (const char* typed : {"first", "second"}) {
         run(Command::FileNew);
         desktop.type(typed);
@@ -138,9 +143,11 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
     for (const auto& entry : std::filesystem::directory_iterator(home.path("kbackup"))) {
         backups[entry.path().filename()] = home.read("kbackup/" + entry.path().filename().string());
     }
-    EXPECT_THAT(backups,
-                ElementsAre(std::pair("named.c", "xold\n"), std::pair("untitled-2.txt", "second\n"),
-                            std::pair("untitled.txt", "first\n")));
+    EXPECT_THAT(
+        backups,
+        ElementsAre(std::pair("named-2.c", "yother\n"), std::pair("named.c", "xold\n"),
+                    std::pair("untitled-2.txt", "first\n"), std::pair("untitled-3.txt", "second\n"),
+                    std::pair("untitled.txt", "ztext\n")));
     EXPECT_EQ(work.read("named.c"), "old\n");
 }
 
