@@ -33,15 +33,19 @@ void goToLine(EditPane& pane, int line) {
     pane.updateAfterEdit();
 }
 
-/// A name for a copy that no other copy of the same ending has taken, as two documents may have the
-/// same name, and new ones all have one: "main.c", then "main-2.c" and on.
-std::string unusedBackupName(std::string_view name, std::set<std::string>& taken) {
+/// A name for a copy in the directory that no other copy of the same ending has taken, as two
+/// documents may have the same name, and new ones all have one: "main.c", then "main-2.c" and on.
+/// Nor is it what is no regular file there, and so takes no copy.
+std::string backupName(std::string_view name, std::string_view directory,
+                       std::set<std::string>& taken) {
     const std::size_t dot = name.rfind('.');
     const std::size_t stem = dot == 0 || dot == std::string_view::npos ? name.size() : dot;
     for (int number = 1;; ++number) {
         std::string candidate(name);
         if (number > 1) candidate.insert(stem, '-' + std::to_string(number));
-        if (taken.insert(candidate).second) return candidate;
+        const FileKind kind = fileKind(joinPath(directory, candidate));
+        const bool takesCopy = kind == FileKind::Missing || kind == FileKind::Regular;
+        if (takesCopy && taken.insert(candidate).second) return candidate;
     }
 }
 
@@ -165,7 +169,14 @@ bool MainFrame::closeAll(Remember remember) {
 
 void MainFrame::saveForEnding() {
     const std::string backups = configuration_.directory(InstallDirectory::Backup);
+    // A copy from an earlier end that is open, to go on with it, is not written over.
     std::set<std::string> taken;
+    forEachDocument([&](DocumentWindow& window) {
+        const std::string& path = window.document().fullPath();
+        if (window.hasFileName() && isSameFile(directoryOf(path), backups)) {
+            taken.insert(fileNameOf(path));
+        }
+    });
     for (MdiChild* child : childrenActiveFirst()) {
         DocumentWindow* window = asDocumentWindow(child);
         if (!window) continue;
@@ -173,7 +184,7 @@ void MainFrame::saveForEnding() {
         if (document.isModified()) {
             const std::string name =
                 window->hasFileName() ? document.shortName() : std::string(EditPane::untitledName);
-            document.writeBackup(backups, unusedBackupName(name, taken));
+            document.writeBackup(backups, backupName(name, backups, taken));
         }
         if (window->hasFileName()) {
             startupFiles_.addStartupFile({window->fileName(), window->currentLine() + 1});
