@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "foundation/message_buffer.h"
 #include "foundation/write_refusal.h"
@@ -32,13 +33,20 @@ void goToLine(EditPane& pane, int line) {
     pane.updateAfterEdit();
 }
 
-/// "untitled.txt", then "untitled-2.txt" and on: each new document has the same title.
-std::string untitledBackupName(int number) {
-    const std::string_view name = EditPane::untitledName;
-    if (number == 1) return std::string(name);
+/// A name for a copy in the directory that no other copy of the same ending has taken, as two
+/// documents may have the same name, and new ones all have one: "main.c", then "main-2.c" and on.
+/// Nor is it what is no regular file there, and so takes no copy.
+std::string backupName(std::string_view name, std::string_view directory,
+                       std::set<std::string>& taken) {
     const std::size_t dot = name.rfind('.');
-    return std::string(name.substr(0, dot)) + '-' + std::to_string(number) +
-           std::string(name.substr(dot));
+    const std::size_t stem = dot == 0 || dot == std::string_view::npos ? name.size() : dot;
+    for (int number = 1;; ++number) {
+        std::string candidate(name);
+        if (number > 1) candidate.insert(stem, '-' + std::to_string(number));
+        const FileKind kind = fileKind(joinPath(directory, candidate));
+        const bool takesCopy = kind == FileKind::Missing || kind == FileKind::Regular;
+        if (takesCopy && taken.insert(candidate).second) return candidate;
+    }
 }
 
 }  // namespace
@@ -161,15 +169,25 @@ bool MainFrame::closeAll(Remember remember) {
 
 void MainFrame::saveForEnding() {
     const std::string backups = configuration_.directory(InstallDirectory::Backup);
-    int untitled = 0;
+    // A copy from an earlier end that is open, to go on with it, is not written over.
+    std::set<std::string> taken;
+    forEachDocument([&](DocumentWindow& window) {
+        const std::string& path = window.document().fullPath();
+        if (window.hasFileName() && isSameFile(directoryOf(path), backups)) {
+            taken.insert(fileNameOf(path));
+        }
+    });
     for (MdiChild* child : childrenActiveFirst()) {
         DocumentWindow* window = asDocumentWindow(child);
         if (!window) continue;
+        Document& document = window->document();
+        if (document.isModified()) {
+            const std::string name =
+                window->hasFileName() ? document.shortName() : std::string(EditPane::untitledName);
+            document.writeBackup(backups, backupName(name, backups, taken));
+        }
         if (window->hasFileName()) {
-            window->document().writeBackup(backups);
             startupFiles_.addStartupFile({window->fileName(), window->currentLine() + 1});
-        } else if (window->document().isModified()) {
-            window->document().writeBackup(backups, untitledBackupName(++untitled));
         }
     }
     placement_.saveFrameSize(configuration_.iniFile());

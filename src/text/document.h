@@ -219,9 +219,9 @@ public:
     bool saveAs(std::string_view path);
     bool writeMarkToFile(std::string_view path);
 
-    /// Copies a document with unsaved changes into the directory, under its own name; an untitled
-    /// one only where it is given a name.
-    bool writeBackup(std::string_view directory, std::string_view untitledName = {});
+    /// Copies a document with unsaved changes into the directory, under the name given, else under
+    /// its own; an untitled one only where it is given a name.
+    bool writeBackup(std::string_view directory, std::string_view name = {});
 
     /// The running time of the last backup, or when the document was last found unchanged.
     Milliseconds lastBackupTime();

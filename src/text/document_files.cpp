@@ -98,10 +98,10 @@ bool Document::writeMarkToFile(std::string_view path) {
                             .has_value();
 }
 
-bool Document::writeBackup(std::string_view directory, std::string_view untitledName) {
+bool Document::writeBackup(std::string_view directory, std::string_view name) {
     // A backup that is itself being edited must not be saved behind the user's back.
-    const std::string path = joinPath(directory, hasFileName_ ? shortName() : untitledName);
-    const bool named = hasFileName_ || !untitledName.empty();
+    const std::string path = joinPath(directory, name.empty() ? shortName() : name);
+    const bool named = hasFileName_ || !name.empty();
     const bool written =
         named && isModified() && !isSameFile(path, fullPath_) && writeAllLines(path).has_value();
     lastBackupTime_ = runningTime();

@@ -126,6 +126,20 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
     open("named.c", "old\n");
     desktop.type("x");
     open("kept.c", "kept\n");
+    open("blocked.c", "in the way\n");
+    desktop.type("v");
+    home.write("kbackup/blocked.c/a directory in the way", "");
+    // One of that name from elsewhere, and one named as the new ones are, take names of their own.
+    open("other/named.c", "other\n");
+    desktop.type("y");
+    open("other/untitled.txt", "text\n");
+    desktop.type("z");
+    // A copy that an earlier end left, opened to go on with it, is not written over.
+    frame().openFile(home.write("kbackup/copy.c", "copied\n"), 0);
+    desktop.settle();
+    desktop.type("w");
+    open("copy.c", "mine\n");
+    desktop.type("u");
     for (const char* typed : {"first", "second"}) {
         run(Command::FileNew);
         desktop.type(typed);
@@ -136,11 +150,16 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
     // The third new document, active and empty, has nothing to keep.
     std::map<std::string, std::string> backups;
     for (const auto& entry : std::filesystem::directory_iterator(home.path("kbackup"))) {
+        if (entry.is_directory()) continue;
         backups[entry.path().filename()] = home.read("kbackup/" + entry.path().filename().string());
     }
-    EXPECT_THAT(backups,
-                ElementsAre(std::pair("named.c", "xold\n"), std::pair("untitled-2.txt", "second\n"),
-                            std::pair("untitled.txt", "first\n")));
+    EXPECT_THAT(
+        backups,
+        ElementsAre(std::pair("blocked-2.c", "vin the way\n"), std::pair("copy-2.c", "wcopied\n"),
+                    std::pair("copy-3.c", "umine\n"), std::pair("copy.c", "copied\n"),
+                    std::pair("named-2.c", "yother\n"), std::pair("named.c", "xold\n"),
+                    std::pair("untitled-2.txt", "first\n"), std::pair("untitled-3.txt", "second\n"),
+                    std::pair("untitled.txt", "ztext\n")));
     EXPECT_EQ(work.read("named.c"), "old\n");
 }
 
