@@ -41,7 +41,11 @@ int applicationMain(const CommandLine& arguments) {
     const OutOfMemoryGuard outOfMemoryGuard;
     InstanceServer server(channel);
     MainFrame frame(application, server, home, arguments);
-    const EndingRescue rescue([&frame] { frame.saveForEnding(); });
+    // An ending from outside runs no destructors; the marker and the socket go all the same.
+    const EndingRescue rescue([&frame, &channel] {
+        frame.saveForEnding();
+        channel.deleteAtom();
+    });
     frame.processor().runMessageLoop();
     return EXIT_SUCCESS;
 }
