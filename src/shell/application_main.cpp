@@ -37,7 +37,7 @@ int applicationMain(const CommandLine& arguments) {
         if (file && handOverToRunningInstance(channel, *file)) return EXIT_SUCCESS;
     }
 
-    Application application;
+    Application application([&channel] { channel.deleteAtom(); });
     const OutOfMemoryGuard outOfMemoryGuard;
     InstanceServer server(channel);
     MainFrame frame(application, server, home, arguments);
