@@ -37,11 +37,15 @@ int applicationMain(const CommandLine& arguments) {
         if (file && handOverToRunningInstance(channel, *file)) return EXIT_SUCCESS;
     }
 
-    Application application;
+    Application application([&channel] { channel.deleteAtom(); });
     const OutOfMemoryGuard outOfMemoryGuard;
     InstanceServer server(channel);
     MainFrame frame(application, server, home, arguments);
-    const EndingRescue rescue([&frame] { frame.saveForEnding(); });
+    // An ending from outside runs no destructors; the marker and the socket go all the same.
+    const EndingRescue rescue([&frame, &channel] {
+        frame.saveForEnding();
+        channel.deleteAtom();
+    });
     frame.processor().runMessageLoop();
     return EXIT_SUCCESS;
 }

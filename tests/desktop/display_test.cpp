@@ -35,6 +35,7 @@ TEST(NoDisplay, TheEditorSaysSoInOneLineAndEnds) {
          {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-59999"}}},
         {"a frame buffer that is not there", {{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/kelm-none"}}},
         {"a list chosen by the user", {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":59999"}}},
+        {"a platform that Qt does not have", {{"QT_QPA_PLATFORM", "kelm-none"}}},
     };
     for (const auto& [name, environment] : cases) {
         leaveWithoutDisplay();
@@ -45,6 +46,13 @@ TEST(NoDisplay, TheEditorSaysSoInOneLineAndEnds) {
         EXPECT_EQ(editor.output(), "kelm: There is no display to show the editor on.\n") << name;
         EXPECT_TRUE(eventually([&] { return editor.exitCode().has_value(); }));
         EXPECT_EQ(editor.exitCode(), 1) << name;
+
+        // Nor does it leave a marker of an editor that never ran.
+        EXPECT_FALSE(std::filesystem::is_symlink(home.path("Kelm.socket"))) << name;
+        std::error_code none;
+        for (const auto& entry : std::filesystem::directory_iterator(home.path("kelm"), none)) {
+            ADD_FAILURE() << name << " left " << entry.path().filename();
+        }
     }
 }
 

@@ -38,6 +38,14 @@ struct EndedEditor : RealDesktop {
             << how;
         EXPECT_TRUE(settings.read("Frame Size", "state")) << how;
     }
+
+    /// A later start finds no marker of this editor, nor a link in the home to its socket.
+    void expectNoMarkerLeft(std::string_view how) {
+        EXPECT_FALSE(std::filesystem::is_symlink(home.path("Kelm.socket"))) << how;
+        for (const auto& entry : std::filesystem::directory_iterator(home.path("kelm"))) {
+            ADD_FAILURE() << how << " left " << entry.path().filename();
+        }
+    }
 };
 
 TEST_F(EndedEditor, BySignalKeepsTheWorkAndEndsAsThatSignalSays) {
@@ -49,6 +57,7 @@ TEST_F(EndedEditor, BySignalKeepsTheWorkAndEndsAsThatSignalSays) {
         ::kill(editor->id(), signal);
         EXPECT_TRUE(endsWith(-signal)) << name;
         expectWorkRescued(name);
+        expectNoMarkerLeft(name);
     }
 }
 
@@ -67,6 +76,7 @@ TEST_F(EndedEditor, ByALostDisplayKeepsTheWork) {
     loseDisplay();
     EXPECT_TRUE(endsWith(1));
     expectWorkRescued("a lost display");
+    expectNoMarkerLeft("a lost display");
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ std::string chosenPlatform;
 /// The display that the chosen platform shows on; empty for one that shows windows to nobody.
 std::string chosenDisplay;
 
-/// The line that the process ends with when Qt finds no display after all.
+/// The line that the process ends with when Qt finds no display after all, and what goes first.
 std::string noDisplayLine;
+std::function<void()> abandonStart;
 
 constexpr unsigned helperStackSize = 256 * 1024;
 
@@ -114,6 +115,7 @@ std::vector<std::string> heldWarnings;
 
 void holdWarningsOfStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
+        if (abandonStart) abandonStart();
         std::fprintf(stderr, "%s\n", noDisplayLine.c_str());
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
@@ -123,7 +125,7 @@ void holdWarningsOfStart(QtMsgType type, const QMessageLogContext& context, cons
 
 /// The command line is the editor's alone: Qt would take "-style" for one of its own switches. Qt
 /// keeps the words, and takes its own out of them.
-std::unique_ptr<QApplication> connectToDesktop() {
+std::unique_ptr<QApplication> connectToDesktop(std::function<void()> abandon) {
     using Words = std::array<char*, 4>;
     static char name[] = "kelm";
     static char platformSwitch[] = "-platform";
@@ -137,9 +139,11 @@ std::unique_ptr<QApplication> connectToDesktop() {
     QApplication::setDesktopSettingsAware(false);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    abandonStart = std::move(abandon);
     const QtMessageHandler usual = qInstallMessageHandler(holdWarningsOfStart);
     auto host = std::make_unique<QApplication>(count, arguments.data());
     qInstallMessageHandler(usual);
+    abandonStart = nullptr;
     for (const std::string& warning : std::exchange(heldWarnings, {})) {
         std::fprintf(stderr, "%s\n", warning.c_str());
     }
@@ -168,7 +172,8 @@ void wakeLoop() {
 
 }  // namespace
 
-Application::Peer::Peer() : host(connectToDesktop()) {
+Application::Peer::Peer(std::function<void()> abandon)
+    : host(connectToDesktop(std::move(abandon))) {
     current = this;
     applyClassicLook();
     host->installEventFilter(&input);
@@ -216,7 +221,8 @@ void Application::Peer::deleteRetiredWidgets() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-Application::Application() : peer_(std::make_unique<Peer>()) {}
+Application::Application(std::function<void()> abandon)
+    : peer_(std::make_unique<Peer>(std::move(abandon))) {}
 
 Application::~Application() = default;
 

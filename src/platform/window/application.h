@@ -18,7 +18,9 @@ public:
     /// Answers true to keep the key from the window that has the focus.
     using KeyFilter = std::function<bool(const KeyEvent&)>;
 
-    Application();
+    /// `abandon` runs where Qt cannot start on the chosen display after all, just before the
+    /// process ends without unwinding: it undoes what the start left for others to find.
+    explicit Application(std::function<void()> abandon = {});
     ~Application();
 
     /// Sleeps until something happens, then dispatches it. Only the program's loop calls this:

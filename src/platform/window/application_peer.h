@@ -16,7 +16,7 @@ struct Application::Peer {
         bool isKey = false;  ///< A key typed ahead goes to the menu or dialog that another opened.
     };
 
-    Peer();
+    explicit Peer(std::function<void()> abandon);
     ~Peer();
 
     void post(Posted entry);
