@@ -81,6 +81,19 @@ TEST(ErrorLineParser, MakesOwnLinesNameAMakefileAndItsLine) {
         });
 }
 
+// A program that tells of itself may begin its words with the place of a file that it read.
+TEST(ErrorLineParser, AProgramsOwnLineNamesThePlaceAfterItsLabel) {
+    expectParses(
+        "/p/Makefile",
+        {
+            {"ninja: error: build.ninja:3: unknown build rule 'nope'", Error, 3, "build.ninja"},
+            {"ld.lld: warning: rules.ld:12:5: no memory region", Warning, 12, "rules.ld"},
+            {"ninja: error: loading 'build.ninja': No such file", Error, 0, "build.ninja"},
+            {"gcc: error: cannot start at 12:30: busy", Error},
+            {"collect2: error: ld returned 1 exit status", Error},
+        });
+}
+
 TEST(ErrorLineParser, QuotedNamesAndCountsOfNoneReportNothing) {
     expectParses("/home/dev/my app/Makefile",
                  {

@@ -183,6 +183,30 @@ TEST_F(ProjectTest, EveryOutputWindowFollowsNinjasDirectory) {
     }
 }
 
+// What "ninja -C out" printed, in either locale, for a manifest that it could not read: the
+// manifest is the one in out/, not one of that name at the top.
+TEST_F(ProjectTest, EveryOutputWindowOpensTheManifestThatNinjaNames) {
+    DocumentWindow& compiled = open("Makefile", "all:\n\tninja -C out\n");
+    work.write("out/build.ninja",
+               "rule cc\n  command = gcc -c $in -o $out\nbuild a.o: nope ../a.c\n");
+    work.write("build.ninja", "\n\n\n\n");
+    const std::string errors = fixtureInWork("ninja_manifest.txt", "");
+    const BuildOutput output{work.path("Makefile"), errors, true};
+    const std::string_view row = "ninja: error: build.ninja:3:";
+
+    ProjectOutputWindow& project = frame().projectOutputWindow();
+    project.showResults(output);
+    EXPECT_EQ(placeFromRow(project, row), "out/build.ninja:3");
+    StandardOutputWindow& standard = frame().standardOutputWindow();
+    standard.load(errors, work.path());
+    EXPECT_EQ(placeFromRow(standard, row), "out/build.ninja:3");
+    CompilerOutputWindow& compiler = frame().compilerOutputWindow();
+    compiler.attachDocument(&compiled.pane());
+    compiler.load(output);
+    EXPECT_EQ(placeFromRow(compiler, "", "Ctrl+N"), "out/build.ninja:3");
+    EXPECT_EQ(placeFromRow(compiler, "Compilation", "Ctrl+L"), "out/build.ninja:3");
+}
+
 // What "make -f top.mk" printed for this project in "/home/dev/make project", the same in the C
 // and the UTF-8 locale: make names a makefile of the directory that it had entered, in its report
 // of a recipe that failed and where it stops at a line. Files of the same names lie at the top.

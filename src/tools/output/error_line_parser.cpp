@@ -180,7 +180,8 @@ ErrorLine ErrorLineParser::parse(std::string_view expectedName, std::string_view
     const Severity kind = classify(expectedName, line, around);
     if (kind == Severity::None) return {};
 
-    const bool hasPlace = findLabel(line) || makeRule(line) || makefileFailure(line);
+    const bool hasPlace =
+        findLabel(line) || makeRule(line) || makefileFailure(line) || placeAfterLabel(line);
     if (const auto place = hasPlace ? findPlace(line) : std::nullopt) {
         return {kind, place->lineNumber, place->fileName, place->fileName != expectedName};
     }
@@ -192,6 +193,7 @@ ErrorLine ErrorLineParser::parse(std::string_view expectedName, std::string_view
 
 std::optional<FilePlace> ErrorLineParser::findPlace(std::string_view line) {
     if (const auto rule = makeRule(line)) line = *rule;
+    if (const auto rest = placeAfterLabel(line)) line = *rest;
     if (matches(line, inclusionPattern)) line.remove_prefix(matcher_.matchLength());
     if (!matches(line, placePattern) || matcher_.matchOffset() == 0) return std::nullopt;
     return FilePlace{std::string(line.substr(0, matcher_.matchOffset())), numberInMatch()};
@@ -237,6 +239,19 @@ bool ErrorLineParser::makefileFailure(std::string_view line) {
     if (!matches(line, placePattern) || matcher_.matchOffset() == 0) return false;
     const std::size_t end = matcher_.matchOffset() + matcher_.matchLength();
     return line.substr(end).starts_with(" ") && line.substr(end + 1).starts_with(makeFailureMark);
+}
+
+/// "ninja: error: build.ninja:3: unknown build rule 'cc'": a program that tells of itself may
+/// begin its words with the place of a file that it read. Those words, when they do; a name of
+/// one word, for words such as "cannot start at 12:30:" are no place.
+std::optional<std::string_view> ErrorLineParser::placeAfterLabel(std::string_view line) {
+    if (!matches(line, programLabelPattern)) return std::nullopt;
+    line.remove_prefix(matcher_.matchLength());
+    if (!matches(line, placePattern) || matcher_.matchOffset() == 0) return std::nullopt;
+    if (line.substr(0, matcher_.matchOffset()).find_first_of(" \t") != line.npos) {
+        return std::nullopt;
+    }
+    return line;
 }
 
 /// A line of the source between a message and its carets, or a line under the carets that names

@@ -64,6 +64,7 @@ private:
     bool isQuotedSource(std::string_view line, Neighbours around);
     bool isInstantiationTrail(std::string_view line);
     bool makefileFailure(std::string_view line);
+    std::optional<std::string_view> placeAfterLabel(std::string_view line);
     int numberInMatch() const;
 
     std::string userPattern_;
