@@ -73,18 +73,22 @@ TEST_F(RealDesktop, AMenuBarWithNothingLitOrClickedAwayFromGivesTheKeysBack) {
     }
 }
 
-// Left open, the menu would take x for File > Exit.
+// Left open, File would take x for Exit; the maximized document's own menu, at the left end of the
+// bar, would take it for Maximize.
 TEST_F(RealDesktop, F10OrATapOfAltClosesAMenuOpenedByAClick) {
     work.write("a.c", "one\n");
     startEditor({"a.c"}, "a.c");
 
     std::string typed;
+    // Two clicks in a row on the document's menu would be a double click, which closes it.
     for (const char* leaving : {"F10", "Alt_L"}) {
-        click(32, 8);
-        press(leaving);
-        press("x alt+w");
-        typed += 'x';
-        EXPECT_TRUE(fileBecomes("a.c", typed + "one\n")) << leaving;
+        for (const int title : {32, 7}) {
+            click(title, 8);
+            press(leaving);
+            press("x alt+w");
+            typed += 'x';
+            EXPECT_TRUE(fileBecomes("a.c", typed + "one\n")) << leaving << ", " << title;
+        }
     }
 }
 

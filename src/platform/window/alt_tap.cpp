@@ -14,4 +14,10 @@ bool AltTap::note(const QKeyEvent& event) {
     return event.type() == QEvent::KeyRelease && alt && std::exchange(pressed_, false);
 }
 
+bool AltTap::leavesMenu(const QKeyEvent& event) {
+    const bool tapped = note(event);
+    return tapped || (event.type() == QEvent::KeyPress && event.key() == Qt::Key_F10 &&
+                      event.modifiers() == Qt::NoModifier);
+}
+
 }  // namespace kelm

@@ -29,8 +29,7 @@ std::optional<Command> PopupMenu::commandOf(const QAction* action) {
 }
 
 void PopupMenu::keyPressEvent(QKeyEvent* event) {
-    altTap_.note(*event);
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) return leave();
+    if (altTap_.leavesMenu(*event)) return leave();
     if (event->key() != Qt::Key_F1) return QMenu::keyPressEvent(event);
     const auto command = commandOf(activeAction());
     close();
@@ -38,7 +37,7 @@ void PopupMenu::keyPressEvent(QKeyEvent* event) {
 }
 
 void PopupMenu::keyReleaseEvent(QKeyEvent* event) {
-    if (altTap_.note(*event)) return leave();
+    if (altTap_.leavesMenu(*event)) return leave();
     QMenu::keyReleaseEvent(event);
 }
 
