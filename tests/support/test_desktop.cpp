@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDropEvent>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -154,10 +155,17 @@ void TestDesktop::chooseFromMenu(std::string_view title, std::string_view item) 
     chooseItem(item);
 }
 
+void TestDesktop::openSystemMenu(const Window& child) {
+    auto* subWindow = qobject_cast<QMdiSubWindow*>(widgetOf(&child));
+    ASSERT_TRUE(subWindow) << "The window is no child of the frame";
+    subWindow->showSystemMenu();
+    settle();
+}
+
 std::vector<std::string> TestDesktop::menuItems() const {
     std::vector<std::string> labels;
     for (const QAction* action : openPopup() ? openPopup()->actions() : QList<QAction*>()) {
-        labels.push_back(labelOf(*action));
+        if (action->isVisible()) labels.push_back(labelOf(*action));
     }
     return labels;
 }

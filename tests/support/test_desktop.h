@@ -67,7 +67,10 @@ public:
     void openMenu(std::string_view title);
     void chooseFromMenu(std::string_view title, std::string_view item);
 
-    /// These act on the open menu. A separator is listed as "-".
+    /// The menu of a child of the frame, at its icon.
+    void openSystemMenu(const Window& child);
+
+    /// These act on the open menu. A separator is listed as "-"; a hidden item is not listed.
     std::vector<std::string> menuItems() const;
     void pointAtItem(std::string_view item);
     void chooseItem(std::string_view item);

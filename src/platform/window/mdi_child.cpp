@@ -13,9 +13,10 @@ namespace kelm {
 namespace {
 
 /// Qt's menu offers Ctrl+W, which is the keymap's, and "Stay on Top", which hides the active child.
-void trimSystemMenu(const QMenu& menu) {
+/// That item goes from the menu, since Qt shows it again whenever it updates its items.
+void trimSystemMenu(QMenu& menu) {
     for (QAction* action : menu.actions()) {
-        if (action->isCheckable()) action->setVisible(false);
+        if (action->isCheckable()) menu.removeAction(action);
         if (!action->shortcuts().empty()) {
             action->setShortcut(QKeyCombination(Qt::CTRL, Qt::Key_F4));
         }

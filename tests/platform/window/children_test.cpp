@@ -121,6 +121,18 @@ TEST_F(Children, RestoringByTheButtonDropsTheTitleAndFitsTheShrunkenFrame) {
     EXPECT_EQ(child.screenRect().size(), frame.clientSize());
 }
 
+// Qt shows its "Stay on Top" again whenever the child's state changes, and it only hides the child.
+TEST_F(Children, TheMenuAtAChildsIconOffersOnlyWhatTheEditorDoes) {
+    showFrame();
+    ProbeChild& child = frame.open("a", ShowMode::Maximized);
+    child.show(ShowMode::Normal);
+    desktop.settle();
+    desktop.openSystemMenu(child);
+    EXPECT_THAT(desktop.menuItems(), testing::ElementsAre("Restore", "Move", "Size", "Minimize",
+                                                          "Maximize", "-", "Close"));
+    desktop.press("Escape");
+}
+
 TEST_F(Children, ActivatingAChildLeavesTheFocusWithAnotherWindow) {
     showFrame();
     ProbeChild& first = frame.open("a", ShowMode::Maximized);
