@@ -87,9 +87,10 @@ TEST_F(RealDesktop, OnlyAnEditorOnTheSameDisplayIsHandedTheFile) {
     EXPECT_TRUE(eventually([&] { return blind.exitCode().has_value(); }));
     EXPECT_EQ(blind.exitCode(), 1);
 
-    // On another display the start is an editor of its own.
+    // On another display the start is an editor of its own. A server that resets as its last
+    // client leaves would drop the editor while it connects, each time a look for its window ends.
     OutsideProgram otherServer(
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
     const std::string number = otherServer.readLine();
     ASSERT_FALSE(number.empty()) << "Xvfb did not start";
     const std::string other = ":" + number.substr(0, number.size() - 1);
