@@ -192,6 +192,7 @@ void MainFrame::saveForEnding() {
     }
     placement_.saveFrameSize(configuration_.iniFile());
     history_.saveFileHistory(configuration_.iniFile());
+    searchEngine_.writeSettings();
     settingsWriter_.save();
 }
 

@@ -16,9 +16,11 @@
 
 #include "foundation/message_buffer.h"
 #include "platform/system/environment.h"
+#include "platform/system/ini_store.h"
 #include "resources/menus.h"
 #include "resources/pictures.h"
 #include "support/editor_fixture.h"
+#include "text/search_engine.h"
 
 namespace kelm {
 namespace {
@@ -161,6 +163,17 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
                     std::pair("untitled-2.txt", "first\n"), std::pair("untitled-3.txt", "second\n"),
                     std::pair("untitled.txt", "ztext\n")));
     EXPECT_EQ(work.read("named.c"), "old\n");
+}
+
+TEST_F(MainFrameTest, AnEndThatCannotAskKeepsTheSearchAsAnExitDoes) {
+    SearchEngine& search = frame().processor().parts().searchEngine;
+    search.setFindText("needle");
+    search.settings().caseCheck = true;
+    frame().saveForEnding();
+
+    const IniStore settings(home.path("Kelm.INI"));
+    EXPECT_EQ(settings.read("Searching", "FindText"), "needle");
+    EXPECT_EQ(settings.read("Searching", "CaseCheck"), "1");
 }
 
 TEST_F(MainFrameTest, CancelOrAFailedSaveCallsTheClosingOff) {
