@@ -202,6 +202,11 @@ TEST_F(DocumentFiles, BacksUpOnlyUnsavedChanges) {
     EXPECT_TRUE(document.isModified());
     EXPECT_FALSE(document.writeBackup(directory.path()));
     EXPECT_EQ(directory.read("file.c"), "old\n");
+
+    // A directory of copies that was cleared away is made again.
+    std::filesystem::remove_all(backups.path());
+    EXPECT_TRUE(document.writeBackup(backups.path("")));
+    EXPECT_EQ(backups.read("file.c"), "xold\n");
 }
 
 TEST_F(DocumentFiles, NoticesEachChangeOnDiskOnceAndRemembersItUntilSaved) {
