@@ -181,10 +181,10 @@ void MainFrame::saveForEnding() {
         DocumentWindow* window = asDocumentWindow(child);
         if (!window) continue;
         Document& document = window->document();
+        // A new document has the name that its window shows: untitled.txt, or the name of the
+        // missing file that it was opened for.
         if (document.isModified()) {
-            const std::string name =
-                window->hasFileName() ? document.shortName() : std::string(EditPane::untitledName);
-            document.writeBackup(backups, backupName(name, backups, taken));
+            document.writeBackup(backups, backupName(document.shortName(), backups, taken));
         }
         if (window->hasFileName()) {
             startupFiles_.addStartupFile({window->fileName(), window->currentLine() + 1});
