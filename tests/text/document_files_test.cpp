@@ -207,6 +207,13 @@ TEST_F(DocumentFiles, BacksUpOnlyUnsavedChanges) {
     std::filesystem::remove_all(backups.path());
     EXPECT_TRUE(document.writeBackup(backups.path("")));
     EXPECT_EQ(backups.read("file.c"), "xold\n");
+    // One that cannot be made, as a file stands there, is told of as a failed write.
+    std::filesystem::remove_all(backups.path());
+    std::ofstream(backups.path()) << "in the way";
+    document.reporter.messages.clear();
+    EXPECT_FALSE(document.writeBackup(backups.path("")));
+    ASSERT_EQ(document.reporter.messages.size(), 1u);
+    EXPECT_NE(document.reporter.messages[0].find("file.c"), std::string::npos);
 }
 
 TEST_F(DocumentFiles, NoticesEachChangeOnDiskOnceAndRemembersItUntilSaved) {
