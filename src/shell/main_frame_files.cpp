@@ -169,13 +169,12 @@ bool MainFrame::closeAll(Remember remember) {
 
 void MainFrame::saveForEnding() {
     const std::string backups = configuration_.directory(InstallDirectory::Backup);
-    // A copy from an earlier end that is open, to go on with it, is not written over.
+    // A copy from an earlier end that is open, to go on with it, is not written over; nor is a
+    // document that is new there taken for its own copy.
     std::set<std::string> taken;
     forEachDocument([&](DocumentWindow& window) {
         const std::string& path = window.document().fullPath();
-        if (window.hasFileName() && isSameFile(directoryOf(path), backups)) {
-            taken.insert(fileNameOf(path));
-        }
+        if (isSameFile(directoryOf(path), backups)) taken.insert(fileNameOf(path));
     });
     for (MdiChild* child : childrenActiveFirst()) {
         DocumentWindow* window = asDocumentWindow(child);

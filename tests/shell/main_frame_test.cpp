@@ -146,9 +146,11 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
         run(Command::FileNew);
         desktop.type(typed);
     }
-    dialogs.expectMessage();
-    frame().openFile(work.path("missing.c"), 0);
-    desktop.type("t");
+    for (const std::string& missing : {work.path("missing.c"), home.path("kbackup/new.c")}) {
+        dialogs.expectMessage();
+        frame().openFile(missing, 0);
+        desktop.type("t");
+    }
     run(Command::FileNew);
 
     frame().saveForEnding();
@@ -163,8 +165,9 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
         ElementsAre(std::pair("blocked-2.c", "vin the way\n"), std::pair("copy-2.c", "wcopied\n"),
                     std::pair("copy-3.c", "umine\n"), std::pair("copy.c", "copied\n"),
                     std::pair("missing.c", "t\n"), std::pair("named-2.c", "yother\n"),
-                    std::pair("named.c", "xold\n"), std::pair("untitled-2.txt", "first\n"),
-                    std::pair("untitled-3.txt", "second\n"), std::pair("untitled.txt", "ztext\n")));
+                    std::pair("named.c", "xold\n"), std::pair("new-2.c", "t\n"),
+                    std::pair("untitled-2.txt", "first\n"), std::pair("untitled-3.txt", "second\n"),
+                    std::pair("untitled.txt", "ztext\n")));
     EXPECT_EQ(work.read("named.c"), "old\n");
 }
 
