@@ -169,22 +169,21 @@ bool MainFrame::closeAll(Remember remember) {
 
 void MainFrame::saveForEnding() {
     const std::string backups = configuration_.directory(InstallDirectory::Backup);
-    // A copy from an earlier end that is open, to go on with it, is not written over.
+    // A copy from an earlier end that is open, to go on with it, is not written over; nor is a
+    // document that is new there taken for its own copy.
     std::set<std::string> taken;
     forEachDocument([&](DocumentWindow& window) {
         const std::string& path = window.document().fullPath();
-        if (window.hasFileName() && isSameFile(directoryOf(path), backups)) {
-            taken.insert(fileNameOf(path));
-        }
+        if (isSameFile(directoryOf(path), backups)) taken.insert(fileNameOf(path));
     });
     for (MdiChild* child : childrenActiveFirst()) {
         DocumentWindow* window = asDocumentWindow(child);
         if (!window) continue;
         Document& document = window->document();
+        // A new document has the name that its window shows: untitled.txt, or the name of the
+        // missing file that it was opened for.
         if (document.isModified()) {
-            const std::string name =
-                window->hasFileName() ? document.shortName() : std::string(EditPane::untitledName);
-            document.writeBackup(backups, backupName(name, backups, taken));
+            document.writeBackup(backups, backupName(document.shortName(), backups, taken));
         }
         if (window->hasFileName()) {
             startupFiles_.addStartupFile({window->fileName(), window->currentLine() + 1});
@@ -192,6 +191,7 @@ void MainFrame::saveForEnding() {
     }
     placement_.saveFrameSize(configuration_.iniFile());
     history_.saveFileHistory(configuration_.iniFile());
+    searchEngine_.writeSettings();
     settingsWriter_.save();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/buffered_file.h"
 #include "foundation/message_buffer.h"
 #include "foundation/reporter.h"
+#include "platform/system/file_system.h"
 #include "platform/system/paths.h"
 #include "text/document_file.h"
 
@@ -102,8 +103,13 @@ bool Document::writeBackup(std::string_view directory, std::string_view name) {
     // A backup that is itself being edited must not be saved behind the user's back.
     const std::string path = joinPath(directory, name.empty() ? shortName() : name);
     const bool named = hasFileName_ || !name.empty();
-    const bool written =
-        named && isModified() && !isSameFile(path, fullPath_) && writeAllLines(path).has_value();
+    bool written = false;
+    if (named && isModified() && !isSameFile(path, fullPath_)) {
+        // The directory may have been cleared away since the start, by a user tidying the copies.
+        // Where it cannot be made, the write says why.
+        makeDirectory(directory);
+        written = writeAllLines(path).has_value();
+    }
     lastBackupTime_ = runningTime();
     return written;
 }

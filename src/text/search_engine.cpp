@@ -72,6 +72,10 @@ SearchEngine::SearchEngine(IniFile& iniFile, Reporter& reporter)
 }
 
 SearchEngine::~SearchEngine() {
+    writeSettings();
+}
+
+void SearchEngine::writeSettings() const {
     for (const auto& [key, field] : texts) {
         iniFile_.writeString(section, key, settings_.*field);
     }

@@ -30,6 +30,9 @@ public:
     SearchEngine(const SearchEngine&) = delete;
     SearchEngine& operator=(const SearchEngine&) = delete;
 
+    /// Also before the end, where the end runs no destructors.
+    void writeSettings() const;
+
     SearchSettings& settings() { return settings_; }
     const std::string& findText() const { return settings_.findText; }
     const std::string& replaceText() const { return settings_.replaceText; }

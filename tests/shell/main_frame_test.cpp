@@ -16,9 +16,11 @@
 
 #include "foundation/message_buffer.h"
 #include "platform/system/environment.h"
+#include "platform/system/ini_store.h"
 #include "resources/menus.h"
 #include "resources/pictures.h"
 #include "support/editor_fixture.h"
+#include "text/search_engine.h"
 
 namespace kelm {
 namespace {
@@ -144,6 +146,11 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
         run(Command::FileNew);
         desktop.type(typed);
     }
+    for (const std::string& missing : {work.path("missing.c"), home.path("kbackup/new.c")}) {
+        dialogs.expectMessage();
+        frame().openFile(missing, 0);
+        desktop.type("t");
+    }
     run(Command::FileNew);
 
     frame().saveForEnding();
@@ -157,10 +164,22 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
         backups,
         ElementsAre(std::pair("blocked-2.c", "vin the way\n"), std::pair("copy-2.c", "wcopied\n"),
                     std::pair("copy-3.c", "umine\n"), std::pair("copy.c", "copied\n"),
-                    std::pair("named-2.c", "yother\n"), std::pair("named.c", "xold\n"),
+                    std::pair("missing.c", "t\n"), std::pair("named-2.c", "yother\n"),
+                    std::pair("named.c", "xold\n"), std::pair("new-2.c", "t\n"),
                     std::pair("untitled-2.txt", "first\n"), std::pair("untitled-3.txt", "second\n"),
                     std::pair("untitled.txt", "ztext\n")));
     EXPECT_EQ(work.read("named.c"), "old\n");
+}
+
+TEST_F(MainFrameTest, AnEndThatCannotAskKeepsTheSearchAsAnExitDoes) {
+    SearchEngine& search = frame().processor().parts().searchEngine;
+    search.setFindText("needle");
+    search.settings().caseCheck = true;
+    frame().saveForEnding();
+
+    const IniStore settings(home.path("Kelm.INI"));
+    EXPECT_EQ(settings.read("Searching", "FindText"), "needle");
+    EXPECT_EQ(settings.read("Searching", "CaseCheck"), "1");
 }
 
 TEST_F(MainFrameTest, CancelOrAFailedSaveCallsTheClosingOff) {

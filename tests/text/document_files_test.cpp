@@ -202,6 +202,18 @@ TEST_F(DocumentFiles, BacksUpOnlyUnsavedChanges) {
     EXPECT_TRUE(document.isModified());
     EXPECT_FALSE(document.writeBackup(directory.path()));
     EXPECT_EQ(directory.read("file.c"), "old\n");
+
+    // A directory of copies that was cleared away is made again.
+    std::filesystem::remove_all(backups.path());
+    EXPECT_TRUE(document.writeBackup(backups.path("")));
+    EXPECT_EQ(backups.read("file.c"), "xold\n");
+    // One that cannot be made, as a file stands there, is told of as a failed write.
+    std::filesystem::remove_all(backups.path());
+    std::ofstream(backups.path()) << "in the way";
+    document.reporter.messages.clear();
+    EXPECT_FALSE(document.writeBackup(backups.path("")));
+    ASSERT_EQ(document.reporter.messages.size(), 1u);
+    EXPECT_NE(document.reporter.messages[0].find("file.c"), std::string::npos);
 }
 
 TEST_F(DocumentFiles, NoticesEachChangeOnDiskOnceAndRemembersItUntilSaved) {
