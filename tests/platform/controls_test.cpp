@@ -4,11 +4,14 @@
 
 #include "platform/window/clipboard.h"
 #include "support/dialog_fixture.h"
+#include "support/host_menus.h"
 
 namespace kelm {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 enum class Sample { Word = 100, Path, Digits, Capitals, Combo, List, Check, Left, Right, Apply };
 using enum Sample;
@@ -126,6 +129,30 @@ TEST_F(ControlsTest, TheClipboardCarriesTheBytesOfAField) {
         EXPECT_EQ(user.text(field), "");
         EXPECT_EQ(hostClipboard().text(), bytes);
     }
+}
+
+// Left open, a menu would take the letter that follows: t is Cut in a field's menu.
+TEST_F(ControlsTest, F10OrATapOfAltClosesTheMenuOfAFieldAndWhatItDropsFrom) {
+    HostMenus host;
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"a field of the editor's", [&] { user.openContextMenu(Path); }},
+        {"a field of the host's", [&] { host.openFieldMenu(); }},
+        {"a submenu", [&] { host.openSubmenu(); }},
+    };
+    for (const auto& [name, open] : openings) {
+        for (const char* leaving : {"F10", "Alt"}) {
+            open();
+            ASSERT_THAT(desktop.menuItems(), Not(IsEmpty())) << name;
+            desktop.press(leaving);
+            EXPECT_THAT(desktop.menuItems(), IsEmpty()) << name << ", then " << leaving;
+            host.closeDialog();
+        }
+    }
+    user.type(Path, "ab");
+    user.openContextMenu(Path);
+    desktop.press("F10");
+    user.type("t");
+    EXPECT_EQ(user.text(Path), "abt");
 }
 
 TEST_F(ControlsTest, HandlersHearNothingOfWhatTheProgramChanges) {
