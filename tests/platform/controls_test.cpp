@@ -185,6 +185,21 @@ TEST_F(ControlsTest, EverythingWorksFromTheKeyboard) {
     EXPECT_TRUE(user.isOpen());
 }
 
+// A drop-down list or a menu is a window of its own, which passes no key on to the dialog. Left
+// open in front of the help, the list would take the Escape.
+TEST_F(ControlsTest, F1InTheListOfAComboBoxOrTheMenuOfAFieldOpensTheHelpOfItsDialog) {
+    dialog.combo.add("one");
+    user.focus(Combo);
+    desktop.press("Alt+Down F1 Esc");
+    EXPECT_THAT(dialog.events, ElementsAre("help", "cancel"));
+
+    dialog.events.clear();
+    user.openContextMenu(Path);
+    desktop.press("F1");
+    EXPECT_THAT(dialog.events, ElementsAre("help"));
+    EXPECT_THAT(desktop.menuItems(), IsEmpty());
+}
+
 TEST_F(ControlsTest, EnterPressesTheDefaultButtonFromAnyFieldUnlessItIsDisabled) {
     for (const Sample field : {Word, Combo, List, Check, Left}) {
         user.focus(field);
