@@ -4,11 +4,14 @@
 
 #include "platform/window/clipboard.h"
 #include "support/dialog_fixture.h"
+#include "support/host_menus.h"
 
 namespace kelm {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 enum class Sample { Word = 100, Path, Digits, Capitals, Combo, List, Check, Left, Right, Apply };
 using enum Sample;
@@ -128,6 +131,30 @@ TEST_F(ControlsTest, TheClipboardCarriesTheBytesOfAField) {
     }
 }
 
+// Left open, a menu would take the letter that follows: t is Cut in a field's menu.
+TEST_F(ControlsTest, F10OrATapOfAltClosesTheMenuOfAFieldAndWhatItDropsFrom) {
+    HostMenus host;
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"a field of the editor's", [&] { user.openContextMenu(Path); }},
+        {"a field of the host's", [&] { host.openFieldMenu(); }},
+        {"a submenu", [&] { host.openSubmenu(); }},
+    };
+    for (const auto& [name, open] : openings) {
+        for (const char* leaving : {"F10", "Alt"}) {
+            open();
+            ASSERT_THAT(desktop.menuItems(), Not(IsEmpty())) << name;
+            desktop.press(leaving);
+            EXPECT_THAT(desktop.menuItems(), IsEmpty()) << name << ", then " << leaving;
+            host.closeDialog();
+        }
+    }
+    user.type(Path, "ab");
+    user.openContextMenu(Path);
+    desktop.press("F10");
+    user.type("t");
+    EXPECT_EQ(user.text(Path), "abt");
+}
+
 TEST_F(ControlsTest, HandlersHearNothingOfWhatTheProgramChanges) {
     dialog.text.setText("a");
     dialog.combo.add("one");
@@ -156,6 +183,21 @@ TEST_F(ControlsTest, EverythingWorksFromTheKeyboard) {
     user.clickCloseBox();
     EXPECT_EQ(dialog.events.back(), "cancel");
     EXPECT_TRUE(user.isOpen());
+}
+
+// A drop-down list or a menu is a window of its own, which passes no key on to the dialog. Left
+// open in front of the help, the list would take the Escape.
+TEST_F(ControlsTest, F1InTheListOfAComboBoxOrTheMenuOfAFieldOpensTheHelpOfItsDialog) {
+    dialog.combo.add("one");
+    user.focus(Combo);
+    desktop.press("Alt+Down F1 Esc");
+    EXPECT_THAT(dialog.events, ElementsAre("help", "cancel"));
+
+    dialog.events.clear();
+    user.openContextMenu(Path);
+    desktop.press("F1");
+    EXPECT_THAT(dialog.events, ElementsAre("help"));
+    EXPECT_THAT(desktop.menuItems(), IsEmpty());
 }
 
 TEST_F(ControlsTest, EnterPressesTheDefaultButtonFromAnyFieldUnlessItIsDisabled) {

@@ -173,13 +173,17 @@ void DialogUser::doubleClick(ControlId id, int index) {
     settle();
 }
 
-void DialogUser::chooseFromContextMenu(ControlId id, std::string_view item) {
+void DialogUser::openContextMenu(ControlId id) {
     QLineEdit* edit = lineEditOf(reach(peer_->dialog, id));
     ASSERT_TRUE(edit) << "Control " << id.value << " has no menu of its own";
     QContextMenuEvent event(QContextMenuEvent::Mouse, edit->rect().center(),
                             edit->mapToGlobal(edit->rect().center()));
     QApplication::sendEvent(edit, &event);
     settle();
+}
+
+void DialogUser::chooseFromContextMenu(ControlId id, std::string_view item) {
+    openContextMenu(id);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_TRUE(menu) << "No menu opened";
     for (QAction* action : menu->actions()) {

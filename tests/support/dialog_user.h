@@ -33,6 +33,9 @@ public:
     void doubleClick(ControlId id, int index);
     void focus(ControlId id);
 
+    /// As a right click on an edit or a combo box, which leaves its menu open.
+    void openContextMenu(ControlId id);
+
     /// As a right click on an edit or a combo box, and a click on the item of its menu.
     void chooseFromContextMenu(ControlId id, std::string_view item);
 

@@ -178,6 +178,7 @@ Application::Peer::Peer(std::function<void()> abandon)
     applyClassicLook();
     host->installEventFilter(&input);
     host->installEventFilter(&dialogHelp);
+    host->installEventFilter(&menuLeaveKeys);
 }
 
 Application::Peer::~Peer() {

@@ -7,6 +7,7 @@
 #include "platform/window/application.h"
 #include "platform/window/dialog_help.h"
 #include "platform/window/input_router.h"
+#include "platform/window/menu_leave_keys.h"
 
 namespace kelm {
 
@@ -34,6 +35,7 @@ struct Application::Peer {
     std::unique_ptr<QApplication> host;
     InputRouter input;
     DialogHelpKey dialogHelp;
+    MenuLeaveKeys menuLeaveKeys;
     std::deque<Posted> posted;
     std::vector<QPointer<QWidget>> retiredWidgets;
     Signal<> idle;

@@ -1,5 +1,7 @@
 #include "platform/window/dialog_help.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <utility>
@@ -8,6 +10,33 @@
 
 namespace kelm {
 namespace {
+
+/// The dialog whose help F1 asks for: the window that has the key, or the dialog of the control
+/// whose drop-down list or menu has it. That is a window of its own, and passes no key on.
+QDialog* dialogAsked(QObject& receiver) {
+    auto* window = qobject_cast<QWidget*>(&receiver);
+    if (!window || !window->isWindow()) return nullptr;
+    if (window->windowType() == Qt::Popup && window->parentWidget()) {
+        window = window->parentWidget()->window();
+    }
+    return qobject_cast<QDialog*>(window);
+}
+
+/// The help opens in front, with the lists and menus of the dialog closed as a click elsewhere
+/// would close them.
+void closeDropDowns(const QDialog& dialog) {
+    for (QWidget* open = QApplication::activePopupWidget();
+         open && open->parentWidget() && open->parentWidget()->window() == &dialog;) {
+        if (auto* box = qobject_cast<QComboBox*>(open->parentWidget())) {
+            box->hidePopup();
+        } else {
+            open->close();
+        }
+        QWidget* next = QApplication::activePopupWidget();
+        if (next == open) return;
+        open = next;
+    }
+}
 
 bool isHelpKey(const QEvent& event) {
     if (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyPress) return false;
@@ -33,10 +62,13 @@ bool DialogHelpKey::eventFilter(QObject* receiver, QEvent* event) {
     if (event->type() == QEvent::Show) keepHelpUsable(*receiver);
     if (!receiver->isWidgetType() || !isHelpKey(*event)) return false;
     if (event->type() == QEvent::KeyPress) return std::exchange(answered_, false);
-    const auto* dialog = qobject_cast<const QDialog*>(receiver);
-    if (event->type() != QEvent::ShortcutOverride || !dialog || !dialog->isWindow()) return false;
+    const QDialog* dialog = dialogAsked(*receiver);
+    if (event->type() != QEvent::ShortcutOverride || !dialog) return false;
     answered_ = answer(*dialog);
-    if (answered_) event->accept();
+    if (answered_) {
+        event->accept();
+        closeDropDowns(*dialog);
+    }
     return answered_;
 }
 

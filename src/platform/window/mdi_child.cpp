@@ -1,7 +1,6 @@
 #include "platform/window/mdi_child.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMenu>
 
 #include "platform/graphics/image_peer.h"
@@ -28,7 +27,6 @@ void trimSystemMenu(QMenu& menu) {
 MdiChildPeer::MdiChildPeer(ChildArea& owner) : WindowPeer(new QMdiSubWindow), area(owner) {
     subWindow().setWidget(new QWidget);
     trimSystemMenu(*subWindow().systemMenu());
-    subWindow().systemMenu()->installEventFilter(this);
     area.insert(subWindow());
     widget->installEventFilter(this);
     client()->installEventFilter(this);
@@ -53,13 +51,6 @@ void MdiChildPeer::takeFocus() {
 }
 
 bool MdiChildPeer::eventFilter(QObject* receiver, QEvent* event) {
-    // The system menu is left as the menus of the bar are, with F10 or a tap of Alt.
-    if (receiver == subWindow().systemMenu()) {
-        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-        if (!key || !systemMenuKeys.leavesMenu(static_cast<QKeyEvent&>(*event))) return false;
-        subWindow().systemMenu()->close();
-        return true;
-    }
     // Qt hides the contents of a child that is too small for them, and gives the focus to another.
     if (receiver != widget && event->type() == QEvent::Show && area.active() == this) takeFocus();
     if (receiver != widget || event->type() != QEvent::Close) return false;

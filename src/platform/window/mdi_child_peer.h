@@ -2,7 +2,6 @@
 
 #include <QMdiSubWindow>
 
-#include "platform/window/alt_tap.h"
 #include "platform/window/mdi_child.h"
 #include "platform/window/window_peer.h"
 
@@ -34,7 +33,6 @@ struct MdiChildPeer : WindowPeer {
     ChildArea& area;
     bool shown = false;
     int lastActivation = 0;  ///< Higher for a child that was active more recently.
-    AltTap systemMenuKeys;
 };
 
 }  // namespace kelm
