@@ -240,22 +240,41 @@ void OutputWindow::showPosition() const {
 /// found elsewhere.
 bool OutputWindow::openLineFile(const FilePlace& place) {
     const std::string& name = place.fileName;
-    const std::string line = selectedLine();
-    std::vector<std::string> directories = makeDirectoriesAt(
-        list_.selection().value_or(-1), parser_.isMakeReport(line), makeLevelOf(line));
-    if (directories.empty()) {
+    const auto paths = pathsOf(name);
+    if (!paths) {
         const std::string path = isAbsolutePath(name) ? name : joinPath(directory_, name);
         return showOpenFile(path, place.lineNumber) ||
                context_.host.openIncludeFile(name, directory_, place.lineNumber);
     }
-    directories.push_back(directory_);
-    for (const std::string& directory : directories) {
-        const std::string path = isAbsolutePath(name) ? name : joinPath(directory, name);
+    for (const std::string& path : *paths) {
         if (!isRegularFile(path)) continue;
         return showOpenFile(path, place.lineNumber) ||
                context_.host.openIncludeFile(path, {}, place.lineNumber);
     }
     return false;
+}
+
+/// Make's own report names a makefile of the directory where that make ran, so it is looked for
+/// there alone: where the build began for the make at the top, unless it said that it entered
+/// another. Below the top, a make that did not say where it ran, as under "make -s", may have run
+/// in any directory. None where neither make nor ninja had entered a directory and the line is no
+/// report of make's: the name is then looked for as an included file is.
+std::optional<std::vector<std::string>> OutputWindow::pathsOf(const std::string& name) {
+    const std::string line = selectedLine();
+    const bool isMakeReport = parser_.isMakeReport(line);
+    const std::optional<int> makeLevel = makeLevelOf(line);
+    std::vector<std::string> directories =
+        makeDirectoriesAt(list_.selection().value_or(-1), isMakeReport, makeLevel);
+    if (directories.empty() && !isMakeReport) return std::nullopt;
+    if (isAbsolutePath(name)) return std::vector{name};
+
+    const bool ranBelowTheTop = isMakeReport && makeLevel.value_or(0) > 0;
+    if (!directories.empty() || !ranBelowTheTop) directories.push_back(directory_);
+    std::vector<std::string> paths;
+    for (const std::string& directory : directories) {
+        paths.push_back(joinPath(directory, name));
+    }
+    return paths;
 }
 
 /// A file that is open already is shown in its window, even where copies are allowed.

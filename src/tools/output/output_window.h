@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,6 +111,7 @@ private:
     void onEnter();
     void selectFirstIfNone();
     bool showOpenFile(std::string_view path, int lineNumber);
+    std::optional<std::vector<std::string>> pathsOf(const std::string& name);
     std::vector<std::string> makeDirectoriesAt(int row, bool isMakeReport,
                                                std::optional<int> makeLevel) const;
 
