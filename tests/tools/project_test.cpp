@@ -158,6 +158,31 @@ TEST_F(ProjectTest, MakesSideBySideFindTheFilesOfEveryDirectoryStillEntered) {
     EXPECT_EQ(placeFromRow(project, "make: *** [Makefile:4: lib]"), "Makefile:4");
 }
 
+// What make -j4 printed when a recipe in lib/ failed while another ran on there, and app/ ended
+// meanwhile: the report belongs to lib/, which the make at the top reports as failed.
+TEST_F(ProjectTest, OfMakesSideBySideTheReportIsOfTheOneThatTheMakeAboveSaysFailed) {
+    DocumentWindow& compiled =
+        open("Makefile", "all: lib app\nlib app:\n\t$(MAKE) -C $@\n.PHONY: all lib app\n");
+    work.write("lib/Makefile", "# lib\nall: util.o slow.o\nutil.o:\n\tfalse\nslow.o:\n\tsleep 1\n");
+    work.write("app/Makefile", "all: main.o\n\nmain.o:\n\tsleep 0.5\n");
+    const std::string errors = fixtureInWork("make_parallel_waiting.txt", "/home/dev/make project");
+    const BuildOutput output{work.path("Makefile"), errors, true};
+
+    ProjectOutputWindow& project = frame().projectOutputWindow();
+    project.showResults(output);
+    StandardOutputWindow& standard = frame().standardOutputWindow();
+    standard.load(errors, work.path());
+    CompilerOutputWindow& compiler = frame().compilerOutputWindow();
+    compiler.attachDocument(&compiled.pane());
+    compiler.load(output);
+    for (OutputWindow* window :
+         std::initializer_list<OutputWindow*>{&project, &standard, &compiler}) {
+        EXPECT_EQ(placeFromRow(*window, "make[1]: *** [Makefile:4:"), "lib/Makefile:4")
+            << window->title();
+    }
+    EXPECT_EQ(placeFromRow(compiler, "", "Ctrl+N"), "lib/Makefile:4");
+}
+
 // What "ninja -C out" printed in a project of its own, with gcc in the UTF-8 and the C locale and
 // with clang: names relative to out/. A file of the same name lies beside the project.
 TEST_F(ProjectTest, EveryOutputWindowFollowsNinjasDirectory) {

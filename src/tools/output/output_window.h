@@ -113,7 +113,8 @@ private:
     bool showOpenFile(std::string_view path, int lineNumber);
     std::optional<std::vector<std::string>> pathsOf(const std::string& name);
     std::vector<std::string> makeDirectoriesAt(int row, bool isMakeReport,
-                                               std::optional<int> makeLevel) const;
+                                               std::optional<int> makeLevel);
+    std::vector<std::string> targetsFailedAfter(int row, int makeLevel);
 
     std::vector<std::string> wholeLines_;
     std::vector<bool> continues_;  ///< Whether a row goes on with the line of the row above.
