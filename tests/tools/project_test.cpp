@@ -56,11 +56,13 @@ struct ProjectTest : ToolsFixture {
                std::to_string(document().cursorLineIndex() + 1);
     }
 
-    /// A program's output kept among the tests, as if printed in `work`.
-    std::string fixtureInWork(std::string_view fixture, std::string_view printedIn) {
+    /// A program's output kept among the tests, as if printed in `work` or a directory of it.
+    std::string fixtureInWork(std::string_view fixture, std::string_view printedIn,
+                              std::string_view directory = "") {
         std::string text = fixtureText(fixture);
+        const std::string path = directory.empty() ? work.path() : work.path(directory);
         for (std::size_t at; !printedIn.empty() && (at = text.find(printedIn)) != text.npos;) {
-            text.replace(at, printedIn.size(), work.path());
+            text.replace(at, printedIn.size(), path);
         }
         return work.write("MESSAGES.ERR", text);
     }
@@ -154,6 +156,31 @@ TEST_F(ProjectTest, MakesSideBySideFindTheFilesOfEveryDirectoryStillEntered) {
     EXPECT_EQ(placeFromRow(project, "vec.c:6:19: error:"), "lib/vec.c:6");
     EXPECT_EQ(placeFromRow(project, "make[1]: *** [Makefile:2: vec.o]"), "lib/Makefile:2");
     EXPECT_EQ(placeFromRow(project, "make: *** [Makefile:4: lib]"), "Makefile:4");
+}
+
+// What make -j4 printed when a recipe in lib/ failed while another ran on there, and app/ ended
+// meanwhile: the report belongs to lib/, which the make at the top reports as failed.
+TEST_F(ProjectTest, OfMakesSideBySideTheReportIsOfTheOneThatTheMakeAboveSaysFailed) {
+    DocumentWindow& compiled =
+        open("Makefile", "all: lib app\nlib app:\n\t$(MAKE) -C $@\n.PHONY: all lib app\n");
+    work.write("lib/Makefile", "# lib\nall: util.o slow.o\nutil.o:\n\tfalse\nslow.o:\n\tsleep 1\n");
+    work.write("app/Makefile", "all: main.o\n\nmain.o:\n\tsleep 0.5\n");
+    const std::string errors = fixtureInWork("make_parallel_waiting.txt", "/home/dev/make project");
+    const BuildOutput output{work.path("Makefile"), errors, true};
+
+    ProjectOutputWindow& project = frame().projectOutputWindow();
+    project.showResults(output);
+    StandardOutputWindow& standard = frame().standardOutputWindow();
+    standard.load(errors, work.path());
+    CompilerOutputWindow& compiler = frame().compilerOutputWindow();
+    compiler.attachDocument(&compiled.pane());
+    compiler.load(output);
+    for (OutputWindow* window :
+         std::initializer_list<OutputWindow*>{&project, &standard, &compiler}) {
+        EXPECT_EQ(placeFromRow(*window, "make[1]: *** [Makefile:4:"), "lib/Makefile:4")
+            << window->title();
+    }
+    EXPECT_EQ(placeFromRow(compiler, "", "Ctrl+N"), "lib/Makefile:4");
 }
 
 // What "ninja -C out" printed in a project of its own, with gcc in the UTF-8 and the C locale and
@@ -257,6 +284,70 @@ TEST_F(ProjectTest, EveryOutputWindowOpensTheMakefileThatMakesOwnLinesName) {
     EXPECT_EQ(status(), "No more errors.");
     desktop.press("Ctrl+L Ctrl+L");
     EXPECT_EQ(activePlace(), "lib/build.mk:4");
+}
+
+// What "cmake --build mk" printed for a project in "/home/dev/cmake project", in which the makes
+// that ran in mk/ did not say so. Makefiles of those names lie in the editor's current directory.
+TEST_F(ProjectTest, MakesOwnLinesNeverLeadToAMakefileOfAnotherDirectory) {
+    DocumentWindow& compiled = open("project/CMakeLists.txt", "project(demo C)\n");
+    work.write("project/lib/util.c", "#include \"util.h\"\nint util(int x) {\n    return x;\n");
+    for (const std::string_view decoy :
+         {"Makefile", "CMakeFiles/Makefile2", "CMakeFiles/util.dir/build.make"}) {
+        work.write(decoy, std::string(100, '\n'));
+    }
+    const std::string errors =
+        fixtureInWork("cmake_build_make.txt", "/home/dev/cmake project", "project");
+    const BuildOutput output{work.path("project/CMakeLists.txt"), errors, true};
+    const std::string error = work.path("project/lib/util.c:3:16: error:");
+
+    ProjectOutputWindow& project = frame().projectOutputWindow();
+    project.showResults(output);
+    StandardOutputWindow& standard = frame().standardOutputWindow();
+    standard.load(errors, work.path("project"));
+    for (OutputWindow* window : std::initializer_list<OutputWindow*>{&project, &standard}) {
+        EXPECT_EQ(placeFromRow(*window, error), "project/lib/util.c:3") << window->title();
+        for (const std::string_view row : {"gmake[2]: ***", "gmake[1]: ***", "gmake: ***"}) {
+            EXPECT_EQ(placeFromRow(*window, row), "no file") << window->title() << ": " << row;
+        }
+    }
+
+    CompilerOutputWindow& compiler = frame().compilerOutputWindow();
+    compiler.attachDocument(&compiled.pane());
+    compiler.load(output);
+    std::vector<std::string> places;
+    for (int step = 0; step < 4; ++step) {
+        compiler.present();
+        desktop.press("Ctrl+N");
+        places.push_back(activePlace());
+    }
+    EXPECT_THAT(places, ElementsAre("project/lib/util.c:3", "no file", "no file", "no file"));
+    EXPECT_EQ(compiled.document().cursorLineIndex(), 0);
+}
+
+// What "make -s" printed for the nested project: no make said where it ran. A make below the top
+// may have run in any directory, so its report leads to no makefile at the top, and the compiled
+// one stays where it was.
+TEST_F(ProjectTest, AMakeBelowTheTopThatDoesNotSayWhereItRanLeadsToNoMakefile) {
+    writeNestedProject();
+    DocumentWindow& compiled = open("Makefile", work.read("Makefile"));
+    const std::string errors = fixtureInWork("make_silent.txt", "");
+    const BuildOutput output{work.path("Makefile"), errors, true};
+
+    CompilerOutputWindow& compiler = frame().compilerOutputWindow();
+    compiler.attachDocument(&compiled.pane());
+    compiler.load(output);
+    EXPECT_EQ(placeFromRow(compiler, "vec.c:7:1: warning:", "Ctrl+N"), "no file");
+    EXPECT_EQ(status(), "make[1]: *** [Makefile:2: vec.o] Error 1");
+    EXPECT_EQ(compiled.document().cursorLineIndex(), 0);
+
+    ProjectOutputWindow& project = frame().projectOutputWindow();
+    project.showResults(output);
+    StandardOutputWindow& standard = frame().standardOutputWindow();
+    standard.load(errors, work.path());
+    for (OutputWindow* window : std::initializer_list<OutputWindow*>{&project, &standard}) {
+        EXPECT_EQ(placeFromRow(*window, "make[1]: ***"), "no file") << window->title();
+        EXPECT_EQ(placeFromRow(*window, "make: ***"), "Makefile:3") << window->title();
+    }
 }
 
 // Each keeps its messages in an error file of its own, whether it runs before, after or beside the

@@ -203,6 +203,16 @@ bool ErrorLineParser::isMakeReport(std::string_view line) {
     return makeRule(line) || isMakeFailure(line) || makefileFailure(line);
 }
 
+std::optional<std::string> ErrorLineParser::failedTarget(std::string_view line) {
+    std::string_view rule = makeRule(line).value_or("");
+    if (!matches(rule, placePattern) || matcher_.matchOffset() == 0) return std::nullopt;
+    rule.remove_prefix(matcher_.matchOffset() + matcher_.matchLength());
+    rule.remove_prefix(std::min(rule.find_first_not_of(' '), rule.size()));
+    const std::size_t end = rule.rfind(']');
+    if (end == rule.npos || end == 0) return std::nullopt;
+    return std::string(rule.substr(0, end));
+}
+
 int ErrorLineParser::findLineNumber(std::string_view line) {
     if (matches(line, columnPattern) || matches(line, namedLinePattern)) return numberInMatch();
 

@@ -52,6 +52,10 @@ public:
     /// Whether make printed the line of itself, to report a failure.
     bool isMakeReport(std::string_view line);
 
+    /// The target whose recipe failed in make's report of it: "lib" in
+    /// "make: *** [Makefile:3: lib] Error 2".
+    std::optional<std::string> failedTarget(std::string_view line);
+
     /// 0 when the line has none.
     int findLineNumber(std::string_view line);
 

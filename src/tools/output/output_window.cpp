@@ -36,6 +36,19 @@ std::string_view firstLineOf(std::string_view text) {
     return text.substr(0, text.find_first_of("\r\n"));
 }
 
+/// Whether a target such as "lib" or "./src/lib/" names the directory "/home/dev/src/lib".
+bool isNamedBy(std::string_view directory, std::string_view target) {
+    while (target.starts_with("./")) {
+        target.remove_prefix(2);
+    }
+    while (target.size() > 1 && target.ends_with('/')) {
+        target.remove_suffix(1);
+    }
+    if (target.empty() || !directory.ends_with(target)) return false;
+    const std::size_t start = directory.size() - target.size();
+    return start == 0 || directory[start - 1] == '/';
+}
+
 }  // namespace
 
 OutputWindow::OutputWindow(FrameWindow& frame, OutputContext context, std::string_view title,
@@ -240,22 +253,41 @@ void OutputWindow::showPosition() const {
 /// found elsewhere.
 bool OutputWindow::openLineFile(const FilePlace& place) {
     const std::string& name = place.fileName;
-    const std::string line = selectedLine();
-    std::vector<std::string> directories = makeDirectoriesAt(
-        list_.selection().value_or(-1), parser_.isMakeReport(line), makeLevelOf(line));
-    if (directories.empty()) {
+    const auto paths = pathsOf(name);
+    if (!paths) {
         const std::string path = isAbsolutePath(name) ? name : joinPath(directory_, name);
         return showOpenFile(path, place.lineNumber) ||
                context_.host.openIncludeFile(name, directory_, place.lineNumber);
     }
-    directories.push_back(directory_);
-    for (const std::string& directory : directories) {
-        const std::string path = isAbsolutePath(name) ? name : joinPath(directory, name);
+    for (const std::string& path : *paths) {
         if (!isRegularFile(path)) continue;
         return showOpenFile(path, place.lineNumber) ||
                context_.host.openIncludeFile(path, {}, place.lineNumber);
     }
     return false;
+}
+
+/// Make's own report names a makefile of the directory where that make ran, so it is looked for
+/// there alone: where the build began for the make at the top, unless it said that it entered
+/// another. Below the top, a make that did not say where it ran, as under "make -s", may have run
+/// in any directory. None where neither make nor ninja had entered a directory and the line is no
+/// report of make's: the name is then looked for as an included file is.
+std::optional<std::vector<std::string>> OutputWindow::pathsOf(const std::string& name) {
+    const std::string line = selectedLine();
+    const bool isMakeReport = parser_.isMakeReport(line);
+    const std::optional<int> makeLevel = makeLevelOf(line);
+    std::vector<std::string> directories =
+        makeDirectoriesAt(list_.selection().value_or(-1), isMakeReport, makeLevel);
+    if (directories.empty() && !isMakeReport) return std::nullopt;
+    if (isAbsolutePath(name)) return std::vector{name};
+
+    const bool ranBelowTheTop = isMakeReport && makeLevel.value_or(0) > 0;
+    if (!directories.empty() || !ranBelowTheTop) directories.push_back(directory_);
+    std::vector<std::string> paths;
+    for (const std::string& directory : directories) {
+        paths.push_back(joinPath(directory, name));
+    }
+    return paths;
 }
 
 /// A file that is open already is shown in its window, even where copies are allowed.
@@ -272,10 +304,11 @@ bool OutputWindow::showOpenFile(std::string_view path, int lineNumber) {
 
 /// The last entered first; none where make had entered no directory. Make's own report of a
 /// failure comes from a directory that a make of its level entered, or else from the one where the
-/// build began. A make that fails leaves at once, so of those that makes side by side had entered,
-/// it is the one left first after the report.
+/// build began. Of those that makes side by side had entered, it is one that the make above them
+/// reports as failed, for a target named after that directory, as "$(SUBDIRS): ; $(MAKE) -C $@"
+/// has it; else, for a make that fails soon leaves, the one left first after the report.
 std::vector<std::string> OutputWindow::makeDirectoriesAt(int row, bool isMakeReport,
-                                                         std::optional<int> makeLevel) const {
+                                                         std::optional<int> makeLevel) {
     const auto after =
         std::ranges::upper_bound(makeDirectories_, row, {}, &MakeDirectoriesFrom::first);
     if (after == makeDirectories_.begin()) return {};
@@ -293,12 +326,31 @@ std::vector<std::string> OutputWindow::makeDirectoriesAt(int row, bool isMakeRep
         std::rotate(entered.begin(), left, std::next(left));
         break;
     }
+    if (isMakeReport && makeLevel.value_or(0) > 0) {
+        const std::vector<std::string> failed = targetsFailedAfter(row, *makeLevel - 1);
+        std::ranges::stable_partition(entered, [&](const EnteredDirectory& directory) {
+            return std::ranges::any_of(failed, [&](const std::string& target) {
+                return isNamedBy(directory.path, target);
+            });
+        });
+    }
     std::vector<std::string> directories;
     for (const EnteredDirectory& directory : entered) {
         directories.push_back(
             isAbsolutePath(directory.path) ? directory.path : joinPath(directory_, directory.path));
     }
     return directories;
+}
+
+/// The targets whose recipes failed, as the make of that level reports below the row.
+std::vector<std::string> OutputWindow::targetsFailedAfter(int row, int makeLevel) {
+    std::vector<std::string> targets;
+    for (int below = row + 1; below < std::ssize(wholeLines_); ++below) {
+        const std::string_view line = wholeLineAt(below);
+        if (makeLevelOf(line) != makeLevel) continue;
+        if (auto target = parser_.failedTarget(line)) targets.push_back(std::move(*target));
+    }
+    return targets;
 }
 
 void OutputWindow::moveToLine(EditPane& pane, int lineNumber) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,8 +111,10 @@ private:
     void onEnter();
     void selectFirstIfNone();
     bool showOpenFile(std::string_view path, int lineNumber);
+    std::optional<std::vector<std::string>> pathsOf(const std::string& name);
     std::vector<std::string> makeDirectoriesAt(int row, bool isMakeReport,
-                                               std::optional<int> makeLevel) const;
+                                               std::optional<int> makeLevel);
+    std::vector<std::string> targetsFailedAfter(int row, int makeLevel);
 
     std::vector<std::string> wholeLines_;
     std::vector<bool> continues_;  ///< Whether a row goes on with the line of the row above.
