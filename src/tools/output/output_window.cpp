@@ -328,11 +328,12 @@ std::vector<std::string> OutputWindow::makeDirectoriesAt(int row, bool isMakeRep
     }
     if (isMakeReport && makeLevel.value_or(0) > 0) {
         const std::vector<std::string> failed = targetsFailedAfter(row, *makeLevel - 1);
-        std::ranges::stable_partition(entered, [&](const EnteredDirectory& directory) {
-            return std::ranges::any_of(failed, [&](const std::string& target) {
-                return isNamedBy(directory.path, target);
+        std::stable_partition(
+            entered.begin(), entered.end(), [&](const EnteredDirectory& directory) {
+                return std::ranges::any_of(failed, [&](const std::string& target) {
+                    return isNamedBy(directory.path, target);
+                });
             });
-        });
     }
     std::vector<std::string> directories;
     for (const EnteredDirectory& directory : entered) {
