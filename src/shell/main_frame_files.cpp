@@ -33,9 +33,10 @@ void goToLine(EditPane& pane, int line) {
     pane.updateAfterEdit();
 }
 
-/// A name for a copy in the directory that no other copy of the same ending has taken, as two
-/// documents may have the same name, and new ones all have one: "main.c", then "main-2.c" and on.
-/// Nor is it what is no regular file there, and so takes no copy.
+/// A name for a copy where nothing stands in the directory yet and that no other copy of the same
+/// ending has taken, as two documents may have the same name, and new ones all have one: "main.c",
+/// then "main-2.c" and on. The copies of an earlier ending may still hold work that was never
+/// taken back, so they stay.
 std::string backupName(std::string_view name, std::string_view directory,
                        std::set<std::string>& taken) {
     const std::size_t dot = name.rfind('.');
@@ -43,9 +44,8 @@ std::string backupName(std::string_view name, std::string_view directory,
     for (int number = 1;; ++number) {
         std::string candidate(name);
         if (number > 1) candidate.insert(stem, '-' + std::to_string(number));
-        const FileKind kind = fileKind(joinPath(directory, candidate));
-        const bool takesCopy = kind == FileKind::Missing || kind == FileKind::Regular;
-        if (takesCopy && taken.insert(candidate).second) return candidate;
+        const bool free = fileKind(joinPath(directory, candidate)) == FileKind::Missing;
+        if (free && taken.insert(candidate).second) return candidate;
     }
 }
 

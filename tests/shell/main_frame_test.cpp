@@ -153,13 +153,18 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
     }
     run(Command::FileNew);
 
+    const auto copies = [&] {
+        std::map<std::string, std::string> backups;
+        for (const auto& entry : std::filesystem::directory_iterator(home.path("kbackup"))) {
+            if (entry.is_directory()) continue;
+            const std::string name = entry.path().filename();
+            backups[name] = home.read("kbackup/" + name);
+        }
+        return backups;
+    };
     frame().saveForEnding();
     // The third new document, active and empty, has nothing to keep.
-    std::map<std::string, std::string> backups;
-    for (const auto& entry : std::filesystem::directory_iterator(home.path("kbackup"))) {
-        if (entry.is_directory()) continue;
-        backups[entry.path().filename()] = home.read("kbackup/" + entry.path().filename().string());
-    }
+    const std::map<std::string, std::string> backups = copies();
     EXPECT_THAT(
         backups,
         ElementsAre(std::pair("blocked-2.c", "vin the way\n"), std::pair("copy-2.c", "wcopied\n"),
@@ -169,6 +174,18 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
                     std::pair("untitled-2.txt", "first\n"), std::pair("untitled-3.txt", "second\n"),
                     std::pair("untitled.txt", "ztext\n")));
     EXPECT_EQ(work.read("named.c"), "old\n");
+
+    // The work in those copies may never have been taken back when the next ending comes: each
+    // changed document then gets a copy of its own again, and the earlier copies stay as they were.
+    desktop.type("s");
+    frame().saveForEnding();
+    const std::map<std::string, std::string> later = copies();
+    for (const auto& [name, copied] : backups) {
+        EXPECT_EQ(later.at(name), copied) << name;
+    }
+    EXPECT_EQ(later.size(), backups.size() + 11);
+    EXPECT_EQ(later.at("named-3.c"), "xold\n");
+    EXPECT_EQ(later.at("untitled-4.txt"), "s\n");
 }
 
 TEST_F(MainFrameTest, AnEndThatCannotAskKeepsTheSearchAsAnExitDoes) {
