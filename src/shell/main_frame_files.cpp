@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "foundation/ending_copies.h"
 #include "foundation/message_buffer.h"
 #include "foundation/write_refusal.h"
 #include "platform/controls/message_box.h"
@@ -39,11 +40,8 @@ void goToLine(EditPane& pane, int line) {
 /// taken back, so they stay.
 std::string backupName(std::string_view name, std::string_view directory,
                        std::set<std::string>& taken) {
-    const std::size_t dot = name.rfind('.');
-    const std::size_t stem = dot == 0 || dot == std::string_view::npos ? name.size() : dot;
     for (int number = 1;; ++number) {
-        std::string candidate(name);
-        if (number > 1) candidate.insert(stem, '-' + std::to_string(number));
+        std::string candidate = numberedName(name, number);
         const bool free = fileKind(joinPath(directory, candidate)) == FileKind::Missing;
         if (free && taken.insert(candidate).second) return candidate;
     }
@@ -183,7 +181,10 @@ void MainFrame::saveForEnding() {
         // A new document has the name that its window shows: untitled.txt, or the name of the
         // missing file that it was opened for.
         if (document.isModified()) {
-            document.writeBackup(backups, backupName(document.shortName(), backups, taken));
+            const std::string name = backupName(document.shortName(), backups, taken);
+            if (document.writeBackup(backups, name)) {
+                addEndingCopy(configuration_.iniFile(), backups, name);
+            }
         }
         if (window->hasFileName()) {
             startupFiles_.addStartupFile({window->fileName(), window->currentLine() + 1});

@@ -469,6 +469,33 @@ TEST_F(MainFrameTest, BacksUpOnlyModifiedDocuments) {
     EXPECT_FALSE(std::filesystem::exists(home.path("kbackup/clean.c")));
 }
 
+TEST_F(MainFrameTest, BackupsWhileRunningWriteNoCopyOfAnEndingOver) {
+    open("main.c", "\n");
+    desktop.type("a");
+    frame().saveForEnding();
+    document().discardChanges();
+    // The next morning, that copy not yet taken back.
+    restart();
+    frame().openFile(work.path("main.c"), 0);
+    desktop.settle();
+    desktop.type("b");
+    run(Command::FileBackupWrite);
+    EXPECT_EQ(home.read("kbackup/main-2.c"), "b\n");
+    desktop.type("c");
+    configuration().backupInterval = 0;
+    EXPECT_TRUE(desktop.waitUntil([&] { return home.read("kbackup/main-2.c") == "bc\n"; }));
+    EXPECT_EQ(home.read("kbackup/main.c"), "a\n");
+
+    // Once the copy is taken away, the backups have the document's own name again.
+    std::filesystem::remove(home.path("kbackup/main.c"));
+    for (const std::string typed : {"d", "e"}) {
+        desktop.type(typed);
+        EXPECT_TRUE(
+            desktop.waitUntil([&] { return home.read("kbackup/main.c").ends_with(typed + "\n"); }));
+    }
+    EXPECT_EQ(home.read("kbackup/main-2.c"), "bc\n");
+}
+
 TEST_F(MainFrameTest, HandOversWaitForADialogAndOpenTheirOwnFiles) {
     work.write("one%41\n.c", "\n");
     work.write("two 2.c", "1\n2\n3\n");
