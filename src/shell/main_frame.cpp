@@ -9,6 +9,7 @@
 #include "resources/menus.h"
 #include "resources/pictures.h"
 #include "shell/hand_over.h"
+#include "text/running_backup.h"
 #include "view/document_window.h"
 
 namespace kelm {
@@ -164,7 +165,7 @@ void MainFrame::backgroundBackup() {
         const BusyCursor busy;
         statusBar_.inform(textOf(Text::BackupStarted));
         if (pumpWaitingMessages()) return;
-        document.writeBackup(configuration_.directory(InstallDirectory::Backup));
+        writeRunningBackup(document, configuration_);
     });
 }
 

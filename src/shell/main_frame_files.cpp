@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "foundation/ending_copies.h"
 #include "foundation/message_buffer.h"
 #include "foundation/write_refusal.h"
 #include "platform/controls/message_box.h"
@@ -33,19 +34,16 @@ void goToLine(EditPane& pane, int line) {
     pane.updateAfterEdit();
 }
 
-/// A name for a copy in the directory that no other copy of the same ending has taken, as two
-/// documents may have the same name, and new ones all have one: "main.c", then "main-2.c" and on.
-/// Nor is it what is no regular file there, and so takes no copy.
+/// A name for a copy where nothing stands in the directory yet and that no other copy of the same
+/// ending has taken, as two documents may have the same name, and new ones all have one: "main.c",
+/// then "main-2.c" and on. The copies of an earlier ending may still hold work that was never
+/// taken back, so they stay.
 std::string backupName(std::string_view name, std::string_view directory,
                        std::set<std::string>& taken) {
-    const std::size_t dot = name.rfind('.');
-    const std::size_t stem = dot == 0 || dot == std::string_view::npos ? name.size() : dot;
     for (int number = 1;; ++number) {
-        std::string candidate(name);
-        if (number > 1) candidate.insert(stem, '-' + std::to_string(number));
-        const FileKind kind = fileKind(joinPath(directory, candidate));
-        const bool takesCopy = kind == FileKind::Missing || kind == FileKind::Regular;
-        if (takesCopy && taken.insert(candidate).second) return candidate;
+        std::string candidate = numberedName(name, number);
+        const bool free = fileKind(joinPath(directory, candidate)) == FileKind::Missing;
+        if (free && taken.insert(candidate).second) return candidate;
     }
 }
 
@@ -183,7 +181,10 @@ void MainFrame::saveForEnding() {
         // A new document has the name that its window shows: untitled.txt, or the name of the
         // missing file that it was opened for.
         if (document.isModified()) {
-            document.writeBackup(backups, backupName(document.shortName(), backups, taken));
+            const std::string name = backupName(document.shortName(), backups, taken);
+            if (document.writeBackup(backups, name)) {
+                addEndingCopy(configuration_.iniFile(), backups, name);
+            }
         }
         if (window->hasFileName()) {
             startupFiles_.addStartupFile({window->fileName(), window->currentLine() + 1});

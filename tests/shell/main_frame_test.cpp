@@ -153,13 +153,18 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
     }
     run(Command::FileNew);
 
+    const auto copies = [&] {
+        std::map<std::string, std::string> backups;
+        for (const auto& entry : std::filesystem::directory_iterator(home.path("kbackup"))) {
+            if (entry.is_directory()) continue;
+            const std::string name = entry.path().filename();
+            backups[name] = home.read("kbackup/" + name);
+        }
+        return backups;
+    };
     frame().saveForEnding();
     // The third new document, active and empty, has nothing to keep.
-    std::map<std::string, std::string> backups;
-    for (const auto& entry : std::filesystem::directory_iterator(home.path("kbackup"))) {
-        if (entry.is_directory()) continue;
-        backups[entry.path().filename()] = home.read("kbackup/" + entry.path().filename().string());
-    }
+    const std::map<std::string, std::string> backups = copies();
     EXPECT_THAT(
         backups,
         ElementsAre(std::pair("blocked-2.c", "vin the way\n"), std::pair("copy-2.c", "wcopied\n"),
@@ -169,6 +174,18 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
                     std::pair("untitled-2.txt", "first\n"), std::pair("untitled-3.txt", "second\n"),
                     std::pair("untitled.txt", "ztext\n")));
     EXPECT_EQ(work.read("named.c"), "old\n");
+
+    // The work in those copies may never have been taken back when the next ending comes: each
+    // changed document then gets a copy of its own again, and the earlier copies stay as they were.
+    desktop.type("s");
+    frame().saveForEnding();
+    const std::map<std::string, std::string> later = copies();
+    for (const auto& [name, copied] : backups) {
+        EXPECT_EQ(later.at(name), copied) << name;
+    }
+    EXPECT_EQ(later.size(), backups.size() + 11);
+    EXPECT_EQ(later.at("named-3.c"), "xold\n");
+    EXPECT_EQ(later.at("untitled-4.txt"), "s\n");
 }
 
 TEST_F(MainFrameTest, AnEndThatCannotAskKeepsTheSearchAsAnExitDoes) {
@@ -450,6 +467,33 @@ TEST_F(MainFrameTest, BacksUpOnlyModifiedDocuments) {
     configuration().backupInterval = 0;
     EXPECT_TRUE(desktop.waitUntil([&] { return home.read("kbackup/changed.c") == "x\n"; }));
     EXPECT_FALSE(std::filesystem::exists(home.path("kbackup/clean.c")));
+}
+
+TEST_F(MainFrameTest, BackupsWhileRunningWriteNoCopyOfAnEndingOver) {
+    open("main.c", "\n");
+    desktop.type("a");
+    frame().saveForEnding();
+    document().discardChanges();
+    // The next morning, that copy not yet taken back.
+    restart();
+    frame().openFile(work.path("main.c"), 0);
+    desktop.settle();
+    desktop.type("b");
+    run(Command::FileBackupWrite);
+    EXPECT_EQ(home.read("kbackup/main-2.c"), "b\n");
+    desktop.type("c");
+    configuration().backupInterval = 0;
+    EXPECT_TRUE(desktop.waitUntil([&] { return home.read("kbackup/main-2.c") == "bc\n"; }));
+    EXPECT_EQ(home.read("kbackup/main.c"), "a\n");
+
+    // Once the copy is taken away, the backups have the document's own name again.
+    std::filesystem::remove(home.path("kbackup/main.c"));
+    for (const std::string typed : {"d", "e"}) {
+        desktop.type(typed);
+        EXPECT_TRUE(
+            desktop.waitUntil([&] { return home.read("kbackup/main.c").ends_with(typed + "\n"); }));
+    }
+    EXPECT_EQ(home.read("kbackup/main-2.c"), "bc\n");
 }
 
 TEST_F(MainFrameTest, HandOversWaitForADialogAndOpenTheirOwnFiles) {

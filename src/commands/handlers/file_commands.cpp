@@ -9,6 +9,7 @@
 #include "platform/controls/message_box.h"
 #include "platform/system/paths.h"
 #include "platform/window/frame_window.h"
+#include "text/running_backup.h"
 #include "tools/output/error_line_parser.h"
 #include "view/document_window.h"
 
@@ -135,8 +136,7 @@ bool markWriteToFile(CommandProcessor& processor) {
 
 bool fileBackupWrite(CommandProcessor& processor) {
     processor.reporter().inform(message(Text::BackupStarted));
-    const Configuration& configuration = processor.parts().configuration;
-    processor.document().writeBackup(configuration.directory(InstallDirectory::Backup));
+    writeRunningBackup(processor.document(), processor.parts().configuration);
     return true;
 }
 

@@ -1,0 +1,61 @@
+#include "foundation/ending_copies.h"
+
+#include <optional>
+
+#include "platform/system/file_system.h"
+#include "platform/system/paths.h"
+
+namespace kelm {
+namespace {
+
+constexpr std::string_view section = "Ending Copies";
+
+/// Beyond this many copies an ending still writes them, but lists no more.
+constexpr int slotCount = 100;
+
+std::string slotKey(int slot) {
+    return "Copy:" + std::to_string(slot);
+}
+
+std::optional<int> slotListing(const IniFile& ini, std::string_view name) {
+    for (int slot = 0; slot < slotCount; ++slot) {
+        if (ini.readString(section, slotKey(slot)) == name) return slot;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string numberedName(std::string_view name, int number) {
+    std::string numbered(name);
+    if (number == 1) return numbered;
+    const std::size_t dot = name.rfind('.');
+    const std::size_t stem = dot == 0 || dot == std::string_view::npos ? name.size() : dot;
+    numbered.insert(stem, '-' + std::to_string(number));
+    return numbered;
+}
+
+std::string runningBackupName(IniFile& ini, std::string_view directory, std::string_view name) {
+    for (int number = 1;; ++number) {
+        std::string candidate = numberedName(name, number);
+        const std::optional<int> slot = slotListing(ini, candidate);
+        if (!slot) return candidate;
+        if (fileExists(joinPath(directory, candidate))) continue;
+        // The user deleted that copy or took it away, so what is written there now is a backup.
+        ini.writeString(section, slotKey(*slot), {});
+        return candidate;
+    }
+}
+
+void addEndingCopy(IniFile& ini, std::string_view directory, std::string_view name) {
+    // The slot of a copy that is gone is used again.
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const std::string listed = ini.readString(section, slotKey(slot));
+        if (listed.empty() || listed == name || !fileExists(joinPath(directory, listed))) {
+            ini.writeString(section, slotKey(slot), name);
+            return;
+        }
+    }
+}
+
+}  // namespace kelm
