@@ -28,6 +28,7 @@ constexpr Entry stringTable[] = {
      "changes?"},
     {Text::FileReloaded, "The file '%s' has been successfully reloaded."},
     {Text::WriteSuccessful, "Write successful."},
+    {Text::NotEverySaved, "Not every file was saved: '%s' was not."},
     {Text::FileInserted, "The file '%s' has been inserted."},
     {Text::InsertFailed, "The program was unable to insert the file '%s'."},
     {Text::NoFileLoaded, "No file currently loaded!"},

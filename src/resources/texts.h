@@ -22,6 +22,7 @@ enum class Text {
     AskOverwriteChangedOnDisk,
     FileReloaded,
     WriteSuccessful,
+    NotEverySaved,
     FileInserted,
     InsertFailed,
     NoFileLoaded,

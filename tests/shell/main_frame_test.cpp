@@ -388,6 +388,42 @@ TEST_F(MainFrameTest, EverySaveAsksBeforeWritingOverWhatAnotherProgramWrote) {
     EXPECT_EQ(work.read("a.c"), "12old\n");
 }
 
+TEST_F(MainFrameTest, SaveAllNamesAFileThatItDidNotWriteAfterTheOthersAreSaved) {
+    const struct {
+        std::string_view why;
+        std::function<void()> prepare;
+    } ways[] = {
+        {"kept back",
+         [this] {
+             std::filesystem::rename(work.write("formatted.c", "new\n"), work.path("a.c"));
+             dialogs.expectMessage(Answer::No);
+         }},
+        {"a pipe",
+         [this] {
+             std::filesystem::remove(work.path("a.c"));
+             mkfifo(work.path("a.c").c_str(), 0600);
+             dialogs.expectMessage(Answer::Yes);
+             dialogs.expectMessage();
+         }},
+    };
+    for (const auto& [why, prepare] : ways) {
+        open("a.c", "a\n");
+        desktop.type("x");
+        open("b.c", "b\n");
+        desktop.type("y");
+        prepare();
+        run(Command::FileSaveAll);
+        EXPECT_EQ(work.read("b.c"), "yb\n") << why;
+        EXPECT_EQ(status(), message(Text::NotEverySaved, work.path("a.c"))) << why;
+        for (MdiChild* child : frame().children()) {
+            if (DocumentWindow* window = asDocumentWindow(child))
+                window->document().discardChanges();
+        }
+        run(Command::WindowCloseAll);
+        std::filesystem::remove(work.path("a.c"));
+    }
+}
+
 TEST_F(MainFrameTest, EveryWriteRefusesWhatIsNoRegularFileAndKeepsTheChanges) {
     // Another program holds each pipe open without reading: a write would go into it, or wait.
     const auto plantPipe = [this](const std::string& name) {
