@@ -57,6 +57,8 @@ constexpr Entry stringTable[] = {
      "The text after the end of file character (Ctrl-Z) was not inserted."},
     {Text::NotARegularFile,
      "The file '%s' is %s, not a regular file. Nothing has been written to it."},
+    {Text::NotARegularFileToRead,
+     "The file '%s' is %s, not a regular file. Nothing has been read from it."},
     {Text::KindDirectory, "a directory"},
     {Text::KindPipe, "a named pipe"},
     {Text::KindSocket, "a socket"},

@@ -41,6 +41,7 @@ enum class Text {
     TextAfterCtrlZ,
     TextAfterCtrlZNotInserted,
     NotARegularFile,
+    NotARegularFileToRead,
     KindDirectory,
     KindPipe,
     KindSocket,

@@ -346,6 +346,26 @@ TEST_F(MainFrameTest, OffersToReloadWhatChangedOnDisk) {
     EXPECT_EQ(text(), "new");
 }
 
+// Reading a pipe would wait for a writer, and take whatever it sent for the document.
+TEST_F(MainFrameTest, APipeIsNeitherLoadedNorReloadedAndTheMessageSaysWhatItIs) {
+    const auto refusal = [this](std::string_view name) {
+        return message(Text::NotARegularFileToRead, work.path(name), textOf(Text::KindPipe));
+    };
+    open("a.c", "old\n");
+    std::filesystem::remove(work.path("a.c"));
+    mkfifo(work.path("a.c").c_str(), 0600);
+    dialogs.expectMessage(Answer::Yes);
+    frame().activationChanged.raise(true);
+    desktop.settle();
+    EXPECT_EQ(text(), "old");
+    EXPECT_EQ(status(), refusal("a.c"));
+
+    mkfifo(work.path("b.c").c_str(), 0600);
+    dialogs.expectMessage();
+    EXPECT_FALSE(frame().openFile(work.path("b.c"), 0));
+    EXPECT_EQ(status(), refusal("b.c"));
+}
+
 TEST_F(MainFrameTest, EverySaveAsksBeforeWritingOverWhatAnotherProgramWrote) {
     // Each answers the questions before the last one itself.
     const struct {
