@@ -20,11 +20,19 @@ std::optional<Text> nameOf(FileKind kind) {
     return std::nullopt;
 }
 
+std::string refusalOf(Text refusal, std::string_view path, std::string otherwise) {
+    const auto kind = nameOf(fileKind(path));
+    return kind ? message(refusal, path, textOf(*kind)) : std::move(otherwise);
+}
+
 }  // namespace
 
 std::string whyNotWritten(std::string_view path, std::string otherwise) {
-    const auto kind = nameOf(fileKind(path));
-    return kind ? message(Text::NotARegularFile, path, textOf(*kind)) : std::move(otherwise);
+    return refusalOf(Text::NotARegularFile, path, std::move(otherwise));
+}
+
+std::string whyNotRead(std::string_view path, std::string otherwise) {
+    return refusalOf(Text::NotARegularFileToRead, path, std::move(otherwise));
 }
 
 }  // namespace kelm

@@ -10,4 +10,7 @@ namespace kelm {
 /// any other failure the caller's own message stands.
 std::string whyNotWritten(std::string_view path, std::string otherwise);
 
+/// The same for a file that was to be read: only a regular file ever is.
+std::string whyNotRead(std::string_view path, std::string otherwise);
+
 }  // namespace kelm

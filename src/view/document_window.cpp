@@ -4,6 +4,7 @@
 
 #include "foundation/busy_cursor.h"
 #include "foundation/message_buffer.h"
+#include "foundation/write_refusal.h"
 #include "platform/controls/message_box.h"
 #include "platform/system/file_system.h"
 #include "platform/system/paths.h"
@@ -27,7 +28,8 @@ bool DocumentWindow::openFile(std::string_view path) {
     const BusyCursor busy;
     const bool opened = pane_.openFile(path);
     rebuildTitle();
-    if (!opened) reporter().fail(message(Text::InternalError, "ornpan01", "2562"));
+    if (!opened)
+        reporter().fail(whyNotRead(path, message(Text::InternalError, "ornpan01", "2562")));
     return opened;
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/configuration.h"
 #include "foundation/message_buffer.h"
+#include "foundation/write_refusal.h"
 #include "platform/system/file_system.h"
 #include "platform/system/paths.h"
 #include "platform/window/frame_window.h"
@@ -59,7 +60,8 @@ bool EditPane::reloadFile() {
         context_.reporter.report(Beep::Information,
                                  message(Text::FileReloaded, document_.fullPath()));
     } else {
-        context_.reporter.fail(message(Text::OpenFailed, document_.fullPath()));
+        const std::string& path = document_.fullPath();
+        context_.reporter.fail(whyNotRead(path, message(Text::OpenFailed, path)));
     }
     setCaretVisible(true);
     return reloaded;

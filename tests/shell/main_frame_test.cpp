@@ -363,6 +363,26 @@ TEST_F(MainFrameTest, OffersToReloadWhatChangedOnDisk) {
     EXPECT_EQ(text(), "new");
 }
 
+// Reading a pipe would wait for a writer, and take whatever it sent for the document.
+TEST_F(MainFrameTest, APipeIsNeitherLoadedNorReloadedAndTheMessageSaysWhatItIs) {
+    const auto refusal = [this](std::string_view name) {
+        return message(Text::NotARegularFileToRead, work.path(name), textOf(Text::KindPipe));
+    };
+    open("a.c", "old\n");
+    std::filesystem::remove(work.path("a.c"));
+    mkfifo(work.path("a.c").c_str(), 0600);
+    dialogs.expectMessage(Answer::Yes);
+    frame().activationChanged.raise(true);
+    desktop.settle();
+    EXPECT_EQ(text(), "old");
+    EXPECT_EQ(status(), refusal("a.c"));
+
+    mkfifo(work.path("b.c").c_str(), 0600);
+    dialogs.expectMessage();
+    EXPECT_FALSE(frame().openFile(work.path("b.c"), 0));
+    EXPECT_EQ(status(), refusal("b.c"));
+}
+
 TEST_F(MainFrameTest, EverySaveAsksBeforeWritingOverWhatAnotherProgramWrote) {
     // Each answers the questions before the last one itself.
     const struct {
@@ -403,6 +423,42 @@ TEST_F(MainFrameTest, EverySaveAsksBeforeWritingOverWhatAnotherProgramWrote) {
         run(Command::FileSave);
     }
     EXPECT_EQ(work.read("a.c"), "12old\n");
+}
+
+TEST_F(MainFrameTest, SaveAllNamesAFileThatItDidNotWriteAfterTheOthersAreSaved) {
+    const struct {
+        std::string_view why;
+        std::function<void()> prepare;
+    } ways[] = {
+        {"kept back",
+         [this] {
+             std::filesystem::rename(work.write("formatted.c", "new\n"), work.path("a.c"));
+             dialogs.expectMessage(Answer::No);
+         }},
+        {"a pipe",
+         [this] {
+             std::filesystem::remove(work.path("a.c"));
+             mkfifo(work.path("a.c").c_str(), 0600);
+             dialogs.expectMessage(Answer::Yes);
+             dialogs.expectMessage();
+         }},
+    };
+    for (const auto& [why, prepare] : ways) {
+        open("a.c", "a\n");
+        desktop.type("x");
+        open("b.c", "b\n");
+        desktop.type("y");
+        prepare();
+        run(Command::FileSaveAll);
+        EXPECT_EQ(work.read("b.c"), "yb\n") << why;
+        EXPECT_EQ(status(), message(Text::NotEverySaved, work.path("a.c"))) << why;
+        for (MdiChild* child : frame().children()) {
+            if (DocumentWindow* window = asDocumentWindow(child))
+                window->document().discardChanges();
+        }
+        run(Command::WindowCloseAll);
+        std::filesystem::remove(work.path("a.c"));
+    }
 }
 
 TEST_F(MainFrameTest, EveryWriteRefusesWhatIsNoRegularFileAndKeepsTheChanges) {

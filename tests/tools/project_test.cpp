@@ -306,8 +306,15 @@ TEST_F(ProjectTest, MakesOwnLinesNeverLeadToAMakefileOfAnotherDirectory) {
     standard.load(errors, work.path("project"));
     for (OutputWindow* window : std::initializer_list<OutputWindow*>{&project, &standard}) {
         EXPECT_EQ(placeFromRow(*window, error), "project/lib/util.c:3") << window->title();
-        for (const std::string_view row : {"gmake[2]: ***", "gmake[1]: ***", "gmake: ***"}) {
-            EXPECT_EQ(placeFromRow(*window, row), "no file") << window->title() << ": " << row;
+        const struct {
+            std::string_view start;
+            std::string_view makefile;
+        } rows[] = {{"gmake[2]: ***", "CMakeFiles/util.dir/build.make"},
+                    {"gmake[1]: ***", "CMakeFiles/Makefile2"},
+                    {"gmake: ***", "Makefile"}};
+        for (const auto& [start, makefile] : rows) {
+            EXPECT_EQ(placeFromRow(*window, start), "no file") << window->title() << ": " << start;
+            EXPECT_EQ(status(), message(Text::FileInLineNotFound, makefile)) << window->title();
         }
     }
 

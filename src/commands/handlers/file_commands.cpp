@@ -1,6 +1,7 @@
 #include "commands/handlers/file_commands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "commands/command_processor.h"
 #include "foundation/busy_cursor.h"
@@ -114,12 +115,20 @@ bool fileSaveAs(CommandProcessor& processor) {
         [&](std::string_view path) { return window.mayOverwrite(path); });
 }
 
+/// Each save tells of itself, so a file that was kept back or failed is named again at the end,
+/// where the success of the files after it would otherwise stand.
 bool fileSaveAll(CommandProcessor& processor) {
     const BusyCursor busy;
+    std::optional<std::string> unsaved;
     for (MdiChild* child : processor.parts().window.children()) {
-        if (DocumentWindow* window = asDocumentWindow(child)) {
-            processor.frame().saveDocument(*window);
+        DocumentWindow* window = asDocumentWindow(child);
+        if (window && !processor.frame().saveDocument(*window) && !unsaved) {
+            unsaved = window->fileName();
         }
+    }
+    if (unsaved) {
+        processor.reporter().report(Beep::Silent, message(Text::NotEverySaved, *unsaved),
+                                    Clearing::Stays);
     }
     return true;
 }

@@ -189,8 +189,15 @@ void OutputWindow::onEnter() {
     if (openSelectedLine()) showSelectedLine();
 }
 
+/// A line that names a place whose file is not to be found says so, as an error line does in the
+/// compiler's window.
 bool OutputWindow::openSelectedLine() {
-    return openNamedFile() || refuseLine(Text::LineHasNoPlace);
+    if (openNamedFile()) return true;
+    if (const auto place = parser_.findPlace(selectedLine())) {
+        reporter().refuse(message(Text::FileInLineNotFound, place->fileName));
+        return false;
+    }
+    return refuseLine(Text::LineHasNoPlace);
 }
 
 bool OutputWindow::openNamedFile() {
