@@ -131,15 +131,7 @@ TEST_F(RealDesktop, DialogsAndMessageBoxesOpenCentredOnTheFrame) {
     startEditor({"a.c"}, "a.c");
     const Placement frame = focusedPlacement();
     const auto expectCentred = [&](std::string_view name) {
-        const auto centredOnFrame = [&](const Placement& dialog) {
-            return std::abs(2 * dialog.x + dialog.width - 2 * frame.x - frame.width) <= 4 &&
-                   std::abs(2 * dialog.y + dialog.height - 2 * frame.y - frame.height) <= 4;
-        };
-        Placement dialog;
-        EXPECT_TRUE(eventually([&] { return centredOnFrame(dialog = focusedPlacement()); }))
-            << name << " lies at " << dialog.x << "," << dialog.y << " (" << dialog.width << "x"
-            << dialog.height << ") over " << frame.x << "," << frame.y << " (" << frame.width << "x"
-            << frame.height << ")";
+        EXPECT_TRUE(comesCentredOn(frame)) << name;
         press("Escape");
     };
 
@@ -154,6 +146,41 @@ TEST_F(RealDesktop, DialogsAndMessageBoxesOpenCentredOnTheFrame) {
     press("x ctrl+F4");
     ASSERT_TRUE(messageBoxComes());
     expectCentred("The question whether to save");
+    EXPECT_TRUE(focusComesTo("a.c"));
+}
+
+// Qt would centre them before the desktop has framed them, too high by the height of a title.
+TEST_F(RealDesktop, TheDialogsThatQtsOwnOpenComeCentredOnThem) {
+    work.write("a.c", "one\n");
+    startEditor({"a.c"}, "a.c");
+    press("F10 f p");
+    ASSERT_TRUE(focusComesTo("Print"));
+    ASSERT_TRUE(comesCentredOn(focusedPlacement()));
+    const Placement print = focusedPlacement();
+    for (const auto& [keys, title] :
+         {std::pair{"alt+r", "Printer Properties"}, {"alt+f Tab space", "Print To File"}}) {
+        press(keys);
+        ASSERT_TRUE(focusComesTo(title));
+        EXPECT_TRUE(comesCentredOn(print)) << title;
+        press("Escape");
+        ASSERT_TRUE(focusComesTo("Print"));
+    }
+    press("Escape");
+    ASSERT_TRUE(focusComesTo("a.c"));
+
+    press("alt+o");
+    ASSERT_TRUE(focusComesTo("Save As"));
+    ASSERT_TRUE(comesCentredOn(focusedPlacement()));
+    const Placement saveAs = focusedPlacement();
+    press("ctrl+a");
+    type("a.c");
+    press("Return");
+    // The question whether to replace the file has the caption of the dialog.
+    ASSERT_TRUE(eventually([&] { return focusedPlacement().height < saveAs.height / 2; }));
+    EXPECT_TRUE(comesCentredOn(saveAs)) << "The question whether to replace the file";
+    press("Escape");
+    ASSERT_TRUE(focusComesTo("Save As"));
+    press("Escape");
     EXPECT_TRUE(focusComesTo("a.c"));
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -114,6 +115,19 @@ RealDesktop::Placement RealDesktop::focusedPlacement() {
             .y = field("Absolute upper-left Y"),
             .width = field("Width"),
             .height = field("Height")};
+}
+
+testing::AssertionResult RealDesktop::comesCentredOn(const Placement& other) {
+    const auto centred = [&](const Placement& window) {
+        return std::abs(2 * window.x + window.width - 2 * other.x - other.width) <= 4 &&
+               std::abs(2 * window.y + window.height - 2 * other.y - other.height) <= 4;
+    };
+    Placement window;
+    const bool came = eventually([&] { return centred(window = focusedPlacement()); });
+    return testing::AssertionResult(came)
+           << "It lies at " << window.x << "," << window.y << " (" << window.width << "x"
+           << window.height << ") over " << other.x << "," << other.y << " (" << other.width << "x"
+           << other.height << ")";
 }
 
 testing::AssertionResult RealDesktop::focusComesTo(std::string_view title) {

@@ -50,6 +50,9 @@ protected:
     };
     Placement focusedPlacement();
 
+    /// Waits for the window with the focus to lie centred on that place, within a few pixels.
+    testing::AssertionResult comesCentredOn(const Placement& other);
+
     /// These wait for the window with the focus to show the text in its title, and for a file of
     /// `work` to hold these bytes.
     testing::AssertionResult focusComesTo(std::string_view title);

@@ -185,6 +185,18 @@ TEST_F(ControlsTest, EverythingWorksFromTheKeyboard) {
     EXPECT_TRUE(user.isOpen());
 }
 
+// Tab leads into a group of radio buttons at the one that is checked, from either side.
+TEST_F(ControlsTest, TabComesToTheCheckedButtonOfAGroup) {
+    dialog.side.setValue('r');
+    desktop.press("Alt+K Tab");
+    EXPECT_TRUE(user.hasFocus(Right));
+    desktop.press("Tab Shift+Tab");
+    EXPECT_TRUE(user.hasFocus(Right));
+    desktop.press("Shift+Tab");
+    EXPECT_TRUE(user.hasFocus(Check));
+    EXPECT_EQ(dialog.side.value(), 'r');
+}
+
 // A drop-down list or a menu is a window of its own, which passes no key on to the dialog. Left
 // open in front of the help, the list would take the Escape.
 TEST_F(ControlsTest, F1InTheListOfAComboBoxOrTheMenuOfAFieldOpensTheHelpOfItsDialog) {

@@ -23,7 +23,18 @@ bool RadioButton::isChecked() const {
 }
 
 void RadioButton::check() {
-    widgetAs<QAbstractButton>(*this).setChecked(true);
+    auto& button = widgetAs<QAbstractButton>(*this);
+    button.setChecked(true);
+    // Tab leads into the group at its checked button. Qt moves the group's stop only to the button
+    // that the focus comes to, and until then stops at the first.
+    const auto group =
+        button.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* member : group) {
+        if (!member->autoExclusive() || !member->isCheckable()) continue;
+        const int policy = member->focusPolicy();
+        member->setFocusPolicy(static_cast<Qt::FocusPolicy>(
+            member == &button ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+    }
 }
 
 }  // namespace kelm

@@ -179,6 +179,7 @@ Application::Peer::Peer(std::function<void()> abandon)
     host->installEventFilter(&input);
     host->installEventFilter(&dialogHelp);
     host->installEventFilter(&menuLeaveKeys);
+    host->installEventFilter(&nestedDialogs);
 }
 
 Application::Peer::~Peer() {

@@ -8,6 +8,7 @@
 #include "platform/window/dialog_help.h"
 #include "platform/window/input_router.h"
 #include "platform/window/menu_leave_keys.h"
+#include "platform/window/nested_dialogs.h"
 
 namespace kelm {
 
@@ -36,6 +37,7 @@ struct Application::Peer {
     InputRouter input;
     DialogHelpKey dialogHelp;
     MenuLeaveKeys menuLeaveKeys;
+    NestedDialogs nestedDialogs;
     std::deque<Posted> posted;
     std::vector<QPointer<QWidget>> retiredWidgets;
     Signal<> idle;

@@ -6,61 +6,13 @@
 
 #include "platform/window/application_peer.h"
 #include "platform/window/dialog_help.h"
+#include "platform/window/placed_window.h"
 #include "platform/window/window_peer.h"
 
 namespace kelm {
 namespace {
 
 constexpr std::chrono::milliseconds longestWaitForKeyboard{500};
-
-/// Qt's dialogs may arrange their contents once more after they are shown, so they are placed
-/// again at each size that Qt gives them until they are in use.
-struct PlacedPeer : WindowPeer {
-    PlacedPeer(QDialog& dialog, const PlaceWindow& place) : WindowPeer(&dialog), place(place) {
-        dialog.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::Show:
-                if (event->spontaneous()) break;
-                opening = true;
-                besideHiddenOwner = !ownerShows();
-                place(*window);
-                break;
-            case QEvent::Resize:
-                // Not while Qt is still resizing it.
-                if (opening && !event->spontaneous()) {
-                    QMetaObject::invokeMethod(
-                        this, [this] { place(*window); }, Qt::QueuedConnection);
-                }
-                break;
-            case QEvent::WindowActivate:
-                // Framed by now, it can be centred as the owner will be framed.
-                if (std::exchange(opening, false) && besideHiddenOwner) place(*window);
-                break;
-            default: break;
-        }
-        return false;
-    }
-
-    bool ownerShows() const {
-        const QWidget* owner = widget->parentWidget();
-        return owner && owner->window()->isVisible();
-    }
-
-    const PlaceWindow& place;
-    bool opening = false;
-
-    /// With none that shows, as the frame while it opens its first files, the desktop's border
-    /// and caption are not known when it is first placed.
-    bool besideHiddenOwner = false;
-};
-
-struct PlacedWindow : Window {
-    PlacedWindow(QDialog& dialog, const PlaceWindow& place)
-        : Window(std::make_unique<PlacedPeer>(dialog, place)) {}
-};
 
 /// Qt throws away the keys that it reads for a locked window. So none is read until the desktop has
 /// given the dialog the keyboard, and those that the frame has held back come first.

@@ -4,15 +4,13 @@
 #include <functional>
 
 #include "platform/controls/common_dialogs.h"
+#include "platform/window/placed_window.h"
 
 namespace kelm {
 
 /// Shows the dialog and waits for its end, with its owners locked. The help viewer, which belongs
 /// to no other window, stays usable. What was typed ahead of the dialog reaches it.
 int runModal(QDialog& dialog);
-
-/// Puts a dialog where it belongs on the screen.
-using PlaceWindow = std::function<void(Window&)>;
 
 /// The same, with the dialog placed each time that Qt sizes it, until it is in use.
 int runModal(QDialog& dialog, const PlaceWindow& place);
