@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/system/file_system.h"
+#include "platform/system/ini_store.h"
 #include "platform/system/paths.h"
 
 namespace kelm {
@@ -17,9 +18,13 @@ std::string slotKey(int slot) {
     return "Copy:" + std::to_string(slot);
 }
 
-std::optional<int> slotListing(const IniFile& ini, std::string_view name) {
+std::string listedIn(const IniStore& list, int slot) {
+    return list.read(section, slotKey(slot)).value_or("");
+}
+
+std::optional<int> slotListing(const IniStore& list, std::string_view name) {
     for (int slot = 0; slot < slotCount; ++slot) {
-        if (ini.readString(section, slotKey(slot)) == name) return slot;
+        if (listedIn(list, slot) == name) return slot;
     }
     return std::nullopt;
 }
@@ -35,24 +40,27 @@ std::string numberedName(std::string_view name, int number) {
     return numbered;
 }
 
-std::string runningBackupName(IniFile& ini, std::string_view directory, std::string_view name) {
+std::string runningBackupName(const IniFile& ini, std::string_view directory,
+                              std::string_view name) {
+    IniStore list(ini.path());
     for (int number = 1;; ++number) {
         std::string candidate = numberedName(name, number);
-        const std::optional<int> slot = slotListing(ini, candidate);
+        const std::optional<int> slot = slotListing(list, candidate);
         if (!slot) return candidate;
         if (fileExists(joinPath(directory, candidate))) continue;
         // The user deleted that copy or took it away, so what is written there now is a backup.
-        ini.writeString(section, slotKey(*slot), {});
+        list.write(section, slotKey(*slot), {});
         return candidate;
     }
 }
 
-void addEndingCopy(IniFile& ini, std::string_view directory, std::string_view name) {
+void addEndingCopy(const IniFile& ini, std::string_view directory, std::string_view name) {
+    IniStore list(ini.path());
     // The slot of a copy that is gone is used again.
     for (int slot = 0; slot < slotCount; ++slot) {
-        const std::string listed = ini.readString(section, slotKey(slot));
+        const std::string listed = listedIn(list, slot);
         if (listed.empty() || listed == name || !fileExists(joinPath(directory, listed))) {
-            ini.writeString(section, slotKey(slot), name);
+            list.write(section, slotKey(slot), name);
             return;
         }
     }

@@ -552,6 +552,27 @@ TEST_F(MainFrameTest, BackupsWhileRunningWriteNoCopyOfAnEndingOver) {
     EXPECT_EQ(home.read("kbackup/main-2.c"), "bc\n");
 }
 
+TEST_F(MainFrameTest, BackupsWriteNoCopyOverThatAnEditorOnAnotherDisplayLeft) {
+    open("main.c", "\n");
+    desktop.type("b");
+    // The editor on the other display shares the home, and is ended while this one runs.
+    home.write("kbackup/main.c", "theirs\n");
+    {
+        IniStore theirs(home.path("Kelm.INI"));
+        theirs.write("Ending Copies", "Copy:0", "main.c");
+    }
+    run(Command::FileBackupWrite);
+    EXPECT_EQ(home.read("kbackup/main.c"), "theirs\n");
+    EXPECT_EQ(home.read("kbackup/main-2.c"), "b\n");
+
+    // This one's own ending lists its copy beside theirs, which the next backups keep clear of.
+    frame().saveForEnding();
+    EXPECT_EQ(home.read("kbackup/main-3.c"), "b\n");
+    const IniStore listed(home.path("Kelm.INI"));
+    EXPECT_EQ(listed.read("Ending Copies", "Copy:0"), "main.c");
+    EXPECT_EQ(listed.read("Ending Copies", "Copy:1"), "main-3.c");
+}
+
 TEST_F(MainFrameTest, HandOversWaitForADialogAndOpenTheirOwnFiles) {
     work.write("one%41\n.c", "\n");
     work.write("two 2.c", "1\n2\n3\n");
