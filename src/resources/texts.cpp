@@ -264,6 +264,7 @@ constexpr Entry stringTable[] = {
 
     // The frame and other programs
     {Text::NoDisplay, "kelm: There is no display to show the editor on."},
+    {Text::EndingCopyFailed, "kelm: The changes to '%s' could not be kept in '%s'."},
     {Text::NoHome,
      "kelm: There is no home directory for the settings: HOME is not set, and the password file "
      "names none. KELM_HOME can name one."},

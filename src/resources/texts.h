@@ -219,6 +219,7 @@ enum class Text {
 
     // The frame and other programs
     NoDisplay,
+    EndingCopyFailed,
     NoHome,
     HomeNotAbsolute,
     KelmHomeNotAbsolute,

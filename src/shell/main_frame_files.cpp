@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "foundation/ending_copies.h"
@@ -184,6 +185,11 @@ void MainFrame::saveForEnding() {
             const std::string name = backupName(document.shortName(), backups, taken);
             if (document.writeBackup(backups, name)) {
                 addEndingCopy(configuration_.iniFile(), backups, name);
+            } else {
+                // Nobody can be asked now; a terminal that started the editor may still be read.
+                const std::string lost =
+                    message(Text::EndingCopyFailed, document.fullPath(), backups);
+                std::fprintf(stderr, "%s\n", lost.c_str());
             }
         }
         if (window->hasFileName()) {

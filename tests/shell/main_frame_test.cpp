@@ -188,6 +188,20 @@ TEST_F(MainFrameTest, AnEndThatCannotAskBacksUpEveryChangedDocumentUntitledOnesT
     EXPECT_EQ(later.at("untitled-4.txt"), "s\n");
 }
 
+TEST_F(MainFrameTest, AnEndThatCannotKeepTheChangesSaysSoOnStandardError) {
+    open("a.c", "old\n");
+    desktop.type("x");
+    std::filesystem::remove_all(home.path("kbackup"));
+    home.write("kbackup", "a file where the copies would go\n");
+
+    testing::internal::CaptureStderr();
+    frame().saveForEnding();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said,
+              message(Text::EndingCopyFailed, work.path("a.c"), home.path("kbackup/")) + "\n");
+    EXPECT_EQ(work.read("a.c"), "old\n");
+}
+
 TEST_F(MainFrameTest, AnEndThatCannotAskKeepsTheSearchAsAnExitDoes) {
     SearchEngine& search = frame().processor().parts().searchEngine;
     search.setFindText("needle");
